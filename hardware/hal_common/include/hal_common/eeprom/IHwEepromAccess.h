@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace VqTolm {
+
+/// The bytes of one EEPROM or flash, however it is reached. Nothing reports a failure: the store reads back what it
+/// has written.
+class IHwEepromAccess
+{
+public:
+    virtual ~IHwEepromAccess() = default;
+
+    virtual void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) = 0;
+    /// With `wait` the call returns only when the chip has finished writing.
+    virtual void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait) = 0;
+    virtual void sectorErase(std::uint32_t address) = 0;
+    virtual void bulkErase() = 0;
+};
+
+} // namespace VqTolm
