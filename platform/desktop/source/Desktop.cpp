@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QThread>
 #include <QUrl>
