@@ -9,7 +9,15 @@
 namespace VqTolm {
 
 class HwDatablock;
-struct HwSDatablockCatalogEntry;
+
+struct HwSDatablockCatalogEntry
+{
+    std::uint32_t id;
+    std::uint16_t size;
+    std::uint16_t sector;
+    std::uint16_t address; ///< the low 16 bits
+    std::uint16_t checksumOk;
+};
 
 /// The datablocks in the EEPROM of one board. They are read when the first one is asked for.
 class IHwVariantEeprom

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <harnak/CalibEpromBlock.h>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace VqTolm {
+
+enum class ECalibDataErrorCode : std::int32_t { NoError = 0, CannotOpenFile = 1 };
+
+struct SCalibFileParserLineFormat
+{
+    QString key;
+    QString argument;
+};
+
+/// One identified set of tables in a calibration text file:
+///
+///     ID:             USER_20028
+///     UPDATE_INDEX:   01.00
+///     ROWS:           2
+///     COLUMNS:        1
+///     ROW_ID_TYPE:    DOUBLE
+///     COLUMN_ID_TYPE: INT32
+///     DESC:           0           # the column identifiers
+///     TYPE:           FLOAT
+///     0:  75e9   12.5             # any key, the row identifier, the values
+///     1:  110e9  9.5
+///     ID:END
+class CalibFileParser
+{
+public:
+    /// Reads the set from the file. Only an identifier in upper case can match.
+    CalibFileParser(const QString& fileName, const QString& identifier);
+    /// An empty set, to be filled through `blocks`.
+    explicit CalibFileParser(const QString& identifier);
+    CalibFileParser(const CalibFileParser&) = default;
+    CalibFileParser& operator=(const CalibFileParser&) = default;
+    virtual ~CalibFileParser() = default;
+
+    std::uint32_t getBlockCount() const;
+    std::uint32_t getRowCount(std::uint32_t block) const { return blockAt(block).rowCount; }
+    std::uint32_t getColCount(std::uint32_t block) const { return blockAt(block).columnCount; }
+    /// These two append, with an empty text for each entry that is missing. True means that something was missing.
+    bool getDataTypeList(std::vector<std::string>& out, std::uint32_t block) const;
+    bool getStringColumn(std::uint32_t column, std::vector<std::string>& out, std::uint32_t block) const;
+
+    ECalibDataErrorCode getErrorCode() const { return errorCode; }
+    QString getFileName() const { return fileName; }
+    QString getIdentifier() const { return identifier; }
+    QString getUpdateIndex() const { return updateIndex; }
+    void setFileName(const QString& name) { fileName = name; }
+
+    /// Writes the set as text and leaves the stream in fixed notation. Always true.
+    bool writeToFile(std::ostream& out, bool noHeader, bool noEnd) const;
+
+    /// Appends the set as the image of a second-edition datablock. With `noHeader`, `out` holds the header already.
+    /// False, with `out` as it was, when a table lacks types or values, a value cannot be stored, or the image would
+    /// be longer than its size field can say. Throws std::invalid_argument or std::out_of_range when the identifier
+    /// (after "USER_") or the update index is no number.
+    bool writeToEepromFile(std::vector<unsigned char>& out, bool noHeader, bool, bool, bool padEnd) const;
+
+    /// The code that a datablock has for a type word; 0 for an unknown word.
+    static std::uint8_t typeToChar(const QString& word);
+    /// Appends the stored form of a value. A text that is no number of the type gives 0. False for LONG_DOUBLE and
+    /// for a fixed-point value that does not fit.
+    static bool valueToByteArray(std::vector<unsigned char>& out, const QString& typeWord, const QString& text, bool);
+
+    QString identifier;
+    QString fileName;
+    QString updateIndex = QStringLiteral("00.00");
+    int blockIndex = 0;
+    /// The last entry is the one still being filled. It is neither counted nor written.
+    QVector<CalibEpromBlock> blocks = QVector<CalibEpromBlock>(1);
+
+private:
+    enum class State { SeekingSet, SeekingUpdateIndex, TableHeader, DataRows, StringRows, Done };
+
+    void parseFile();
+    static bool parseLine(QString line, SCalibFileParserLineFormat& out);
+    State takeLine(State state, const QString& key, const QString& argument);
+    State takeIdLine(State state, const QString& argument) const;
+    State takeHeaderLine(const QString& key, const QString& argument);
+    void takeRow(const QStringList& values);
+    State completeBlock();
+    const CalibEpromBlock& blockAt(std::uint32_t block) const;
+
+    static std::uint16_t computeChecksum16(const std::vector<unsigned char>& image);
+    static std::uint32_t computeChecksum32(const std::vector<unsigned char>& image);
+
+    std::uint32_t m_rowsRead = 0;
+    ECalibDataErrorCode errorCode = ECalibDataErrorCode::NoError;
+};
+
+} // namespace VqTolm

@@ -1,0 +1,221 @@
+#include <harnak/CalibFileParser.h>
+
+#include "TypeWords.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace VqTolm {
+
+namespace {
+
+/// Far above any real table. It keeps a damaged count from filling the memory with generated identifiers.
+constexpr std::uint32_t maximumCount = 1u << 20;
+
+/// Files from the production tools are UTF-8; our own are Latin-1.
+QString decode(const QByteArray& line)
+{
+    const QString text = QString::fromUtf8(line);
+    return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(line) : text;
+}
+
+/// Splits at blanks. Double quotes hold a token together and are dropped.
+QStringList splitQuoted(const QString& argument)
+{
+    QStringList tokens;
+    for (QString rest = argument.simplified(); !rest.isEmpty();) {
+        const int blank = rest.indexOf(' ');
+        const int opening = rest.indexOf('"');
+        const int closing = opening >= 0 && (blank < 0 || opening < blank) ? rest.indexOf('"', opening + 1) : -1;
+        if (closing >= 0) {
+            tokens << rest.mid(opening + 1, closing - opening - 1);
+            rest = rest.mid(closing + 1).trimmed();
+        } else {
+            tokens << rest.left(blank);
+            rest = rest.mid(blank + 1);
+        }
+        if (blank < 0)
+            break;
+    }
+    return tokens;
+}
+
+QString firstQuotedText(const QString& argument)
+{
+    const QStringList parts = argument.simplified().split('"');
+    return parts.size() > 2 ? parts[1] : QString();
+}
+
+void appendNumbers(QStringList& ids, std::uint32_t count)
+{
+    for (std::uint32_t number = 0; number < count; ++number)
+        ids << QString::number(number);
+}
+
+bool appendTexts(std::vector<std::string>& out, const QStringList& texts, std::uint32_t count)
+{
+    for (std::uint32_t index = 0; index < count; ++index)
+        out.push_back(texts.value(static_cast<int>(index)).toLatin1().toStdString());
+    return count > static_cast<std::uint32_t>(texts.size());
+}
+
+} // namespace
+
+CalibFileParser::CalibFileParser(const QString& fileName, const QString& identifier)
+    : identifier(identifier), fileName(fileName)
+{
+    parseFile();
+}
+
+CalibFileParser::CalibFileParser(const QString& identifier) : identifier(identifier) {}
+
+std::uint32_t CalibFileParser::getBlockCount() const
+{
+    return static_cast<std::uint32_t>(std::max(blocks.size() - 1, 0));
+}
+
+bool CalibFileParser::getDataTypeList(std::vector<std::string>& out, std::uint32_t block) const
+{
+    return appendTexts(out, blockAt(block).types, getColCount(block));
+}
+
+bool CalibFileParser::getStringColumn(std::uint32_t column, std::vector<std::string>& out, std::uint32_t block) const
+{
+    const CalibEpromBlock& table = blockAt(block);
+    if (table.columnCount == 0 || table.types.isEmpty())
+        return true;
+    return appendTexts(out, table.data.value(static_cast<int>(column)), table.rowCount);
+}
+
+const CalibEpromBlock& CalibFileParser::blockAt(std::uint32_t block) const
+{
+    static const CalibEpromBlock none;
+    return block < static_cast<std::uint32_t>(blocks.size()) ? blocks[static_cast<int>(block)] : none;
+}
+
+void CalibFileParser::parseFile()
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "can't open file \"%s\"\n", qPrintable(fileName));
+        errorCode = ECalibDataErrorCode::CannotOpenFile;
+        return;
+    }
+
+    State state = State::SeekingSet;
+    for (const QByteArray& text : file.readAll().split('\n')) {
+        SCalibFileParserLineFormat line;
+        if (!parseLine(decode(text), line))
+            continue;
+        state = takeLine(state, line.key.toUpper(), line.argument);
+        blocks[blockIndex].used = true;
+    }
+}
+
+bool CalibFileParser::parseLine(QString line, SCalibFileParserLineFormat& out)
+{
+    line = line.left(line.indexOf('#'));
+    const int colon = line.indexOf(':');
+    if (colon <= 0)
+        return false;
+    out = {line.left(colon), line.mid(colon + 1).trimmed()};
+    return true;
+}
+
+CalibFileParser::State CalibFileParser::takeLine(State state, const QString& key, const QString& argument)
+{
+    if (key == "ID")
+        return takeIdLine(state, argument);
+
+    switch (state) {
+    case State::SeekingSet:
+    case State::Done: return state;
+    case State::SeekingUpdateIndex:
+        if (key != "UPDATE_INDEX")
+            return state;
+        updateIndex = argument;
+        return State::TableHeader;
+    case State::TableHeader: return takeHeaderLine(key, argument);
+    case State::DataRows: {
+        QStringList values = splitQuoted(argument);
+        if (!isNone(blocks[blockIndex].rowIdType) && !values.isEmpty())
+            blocks[blockIndex].rowIds << values.takeFirst();
+        takeRow(values);
+        break;
+    }
+    case State::StringRows: takeRow({firstQuotedText(argument)}); break;
+    }
+    return m_rowsRead == blocks[blockIndex].rowCount ? completeBlock() : state;
+}
+
+CalibFileParser::State CalibFileParser::takeIdLine(State state, const QString& argument) const
+{
+    const QString name = argument.toUpper();
+    if (name == identifier)
+        return state == State::SeekingSet ? State::SeekingUpdateIndex : state;
+    if (name == "END")
+        return state;
+    if (state != State::SeekingSet)
+        return State::Done;
+    std::fprintf(stderr,
+                 "identifier mismatch (maybe ther are more blocks specified; in this case you may ignore this "
+                 "message): %s %s\n",
+                 qPrintable(argument), qPrintable(identifier));
+    return state;
+}
+
+CalibFileParser::State CalibFileParser::takeHeaderLine(const QString& key, const QString& argument)
+{
+    CalibEpromBlock& block = blocks[blockIndex];
+    if (key == "ROWS") {
+        block.rowCount = std::min(argument.toUInt(), maximumCount);
+    } else if (key == "COLUMNS") {
+        block.columnCount = std::min(argument.toUInt(), maximumCount);
+    } else if (key == "ROW_ID_TYPE") {
+        block.rowIdType = argument;
+        if (isNone(argument))
+            appendNumbers(block.rowIds, block.rowCount);
+    } else if (key == "COLUMN_ID_TYPE") {
+        block.columnIdType = argument;
+        if (isNone(argument))
+            appendNumbers(block.columnIds, block.columnCount);
+    } else if (key == "DESC") {
+        block.columnIds << splitQuoted(argument);
+    } else if (key == "FORMAT") {
+        block.format = argument;
+        return State::Done;
+    } else if (key == "TYPE") {
+        block.types << argument.simplified().split(' ', Qt::SkipEmptyParts);
+        block.data.resize(static_cast<int>(block.columnCount));
+        m_rowsRead = 0;
+        if (block.rowCount == 0)
+            return completeBlock();
+        const bool listOfTexts = block.rowIdType == "NONE" && block.columnCount <= 1 && block.types.endsWith("STRING");
+        return listOfTexts ? State::StringRows : State::DataRows;
+    }
+    return State::TableHeader;
+}
+
+void CalibFileParser::takeRow(const QStringList& values)
+{
+    QVector<QStringList>& columns = blocks[blockIndex].data;
+    for (int column = 0; column < values.size(); ++column) {
+        if (column < columns.size())
+            columns[column] << values[column];
+        else
+            std::fprintf(stderr, "error parsing file \"%s\": maybe there is a wrong column size specified\n",
+                         qPrintable(fileName));
+    }
+    ++m_rowsRead;
+}
+
+CalibFileParser::State CalibFileParser::completeBlock()
+{
+    blocks << CalibEpromBlock();
+    ++blockIndex;
+    return State::TableHeader;
+}
+
+} // namespace VqTolm
