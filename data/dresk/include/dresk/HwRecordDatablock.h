@@ -4,6 +4,15 @@
 
 namespace VqTolm {
 
+template <typename Record, typename Member>
+std::size_t memberOffset(Member Record::*member)
+{
+    // Never touched. It is not const so that it takes no room in the library file.
+    static Record probe;
+    return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                    reinterpret_cast<const char*>(&probe));
+}
+
 /// What HwRecordDatablock does that does not depend on the record's type.
 class HwRecordDatablockBase : public HwDatablock
 {
@@ -15,6 +24,15 @@ protected:
     /// Overwrites as much of the image as both have. The record may be the image itself.
     void overwrite(const void* record, std::size_t size);
     void clearAlignment();
+
+    /// Bytes that do not lie wholly inside the image read as zeros.
+    void readBytes(std::size_t offset, void* bytes, std::size_t count) const;
+    /// They are dropped, and the result is false. The checksum stays as it is.
+    bool writeBytes(std::size_t offset, const void* bytes, std::size_t count);
+    /// The record may be the image itself, and then ends where the image does.
+    Bytes copyOfRecord(const void* record, std::size_t size) const;
+    /// An image that came from elsewhere may be shorter than the record that is about to replace it.
+    void growTo(std::size_t size);
 };
 
 /// A block whose image has the layout of `Record`, which begins with the header.
@@ -40,22 +58,13 @@ protected:
     template <typename T>
     T get(T Record::*member) const
     {
-        return field<T>(offsetOf(member));
+        return field<T>(memberOffset(member));
     }
 
     template <typename T>
     void set(T Record::*member, const std::common_type_t<T>& value)
     {
-        setField<T>(offsetOf(member), value);
-    }
-
-private:
-    template <typename T>
-    static std::size_t offsetOf(T Record::*member)
-    {
-        static const Record probe{};
-        return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
-                                        reinterpret_cast<const char*>(&probe));
+        setField<T>(memberOffset(member), value);
     }
 };
 
