@@ -1,0 +1,83 @@
+#include "DatablockTable.h"
+
+namespace VqTolm {
+
+namespace {
+
+/// A STRING cell that is longer, with its NUL, is taken for damage.
+constexpr std::size_t longestCell = 2048;
+
+ETypeId typeOf(char code)
+{
+    return static_cast<ETypeId>(static_cast<std::uint8_t>(code));
+}
+
+bool readIds(ImageCursor& cursor, ETypeId type, std::size_t count, std::vector<std::string>& ids)
+{
+    while (type != ETypeId::NONE && ids.size() < count) {
+        const auto id = cursor.takeValue(type);
+        if (!id || id->empty())
+            return false;
+        ids.emplace_back(*id);
+    }
+    cursor.skipPadding();
+    return true;
+}
+
+} // namespace
+
+bool DatablockTable::read(ImageCursor& cursor, HwEDataFormatTyp order)
+{
+    using namespace SecondEdition;
+    const auto head = cursor.take(columnTypesOffset);
+    if (!head)
+        return false;
+    const auto countAt = [&](std::size_t offset) {
+        const auto count = readField<std::uint16_t>(*head, offset);
+        return order == HwEDataFormatTyp::Intel ? count : byteSwapped(count);
+    };
+    rows = countAt(rowCountOffset);
+    columns = countAt(columnCountOffset);
+    rowIdType = typeOf((*head)[rowIdTypeOffset]);
+    columnIdType = typeOf((*head)[columnIdTypeOffset]);
+
+    // Zeros behind the last table must not pass for more tables.
+    const auto types = cursor.take(columns);
+    if (!types || columns == 0)
+        return false;
+    std::transform(types->begin(), types->end(), std::back_inserter(columnTypes), typeOf);
+    cursor.skipPadding();
+
+    if (!readIds(cursor, rowIdType, rows, rowIds) || !readIds(cursor, columnIdType, columns, columnIds))
+        return false;
+
+    while (cells.size() < std::size_t{rows} * columns) {
+        const auto cell = cursor.takeValue(columnTypes[cells.size() % columns]);
+        if (!cell || cell->empty() || cell->size() > longestCell)
+            return false;
+        cells.emplace_back(*cell);
+    }
+    return true;
+}
+
+void DatablockTable::appendTo(Bytes& image, bool padded) const
+{
+    const auto appendSection = [&](const std::vector<std::string>& values) {
+        if (padded)
+            image.resize(SecondEdition::aligned(image.size()));
+        for (const std::string& value : values)
+            image.insert(image.end(), value.begin(), value.end());
+    };
+
+    appendField(image, rows);
+    appendField(image, columns);
+    image.push_back(static_cast<std::uint8_t>(rowIdType));
+    image.push_back(static_cast<std::uint8_t>(columnIdType));
+    for (const ETypeId type : columnTypes)
+        image.push_back(static_cast<std::uint8_t>(type));
+    appendSection(rowIds);
+    appendSection(columnIds);
+    appendSection(cells);
+}
+
+} // namespace VqTolm

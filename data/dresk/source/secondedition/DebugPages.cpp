@@ -1,0 +1,256 @@
+#include <dresk/HwDatablock2Edition.h>
+
+#include "FixedPoint.h"
+#include "ImageCursor.h"
+
+#include <common/StreamFormatGuard.h>
+#include <common/Text.h>
+#include <dresk/CommonDatablockAccess.h>
+
+#include <iomanip>
+
+namespace VqTolm {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr char pageTitle[] = "############# NEW CONCEPT  #####################################\n\n";
+constexpr char rule[] = "#=======================================================================\n";
+constexpr int valueWidth = 15;
+constexpr int labelWidth = 7;
+
+/// The texts of one table, in columns of equal width.
+class TableGrid
+{
+public:
+    TableGrid(const CommonDatablockAccess& access, std::uint32_t table)
+        : m_access(access), m_table(table), m_rowIds(read(VECTOR_ROW_ID, access.getRowIdType(table), 0)),
+          m_columnIds(read(VECTOR_COL_ID, access.getColumnIdType(table), 0))
+    {
+        access.getDataTypeList(m_typeNames, table);
+        widenFor(m_typeNames);
+        for (std::uint32_t col = 0; col < access.getColCount(table); ++col)
+            m_columns.push_back(read(VECTOR_COL_DATA, access.getDataType(col, table), col));
+    }
+
+    void print(std::ostream& os) const
+    {
+        if (m_access.getColumnIdType(m_table) != ETypeId::NONE)
+            printHeading(os, "DESC:", m_columnIds);
+        printHeading(os, "TYPE:", m_typeNames);
+        for (std::size_t row = 0; row < m_access.getRowCount(m_table); ++row) {
+            os << std::setw(labelWidth) << std::to_string(row + 1) + ':';
+            if (row < m_rowIds.size())
+                printCell(os, m_rowIds[row]);
+            for (const Texts& column : m_columns)
+                printCell(os, column[row]);
+            os << '\n';
+        }
+        os << std::endl;
+    }
+
+private:
+    Texts read(VECTOR_TYPE what, ETypeId type, std::uint32_t col)
+    {
+        Texts texts;
+        m_access.getDataInStringVector(texts, what, type, col, m_table);
+        widenFor(texts);
+        if (type == ETypeId::STRING) {
+            for (std::string& text : texts)
+                text = '"' + text + '"';
+        }
+        return texts;
+    }
+
+    void widenFor(const Texts& texts)
+    {
+        for (const std::string& text : texts)
+            m_longestText = std::max(m_longestText, text.size());
+    }
+
+    void printCell(std::ostream& os, const std::string& text) const
+    {
+        constexpr int gap = 4;
+        os << std::setw(static_cast<int>(m_longestText) + gap) << text;
+    }
+
+    void printHeading(std::ostream& os, const char* label, const Texts& texts) const
+    {
+        os << std::setw(labelWidth) << label;
+        if (m_access.getRowIdType(m_table) != ETypeId::NONE)
+            printCell(os, " ");
+        for (const std::string& text : texts)
+            printCell(os, text);
+        os << '\n';
+    }
+
+    const CommonDatablockAccess& m_access;
+    std::uint32_t m_table;
+    std::size_t m_longestText = 0;
+    Texts m_rowIds;
+    Texts m_columnIds;
+    Texts m_typeNames;
+    std::vector<Texts> m_columns;
+};
+
+void printStored(std::ostream& os, std::string_view raw, const STypeInfo& type)
+{
+    switch (type.type) {
+    case ETypeId::UINT8: os << int{readField<std::uint8_t>(raw, 0)}; break;
+    case ETypeId::INT8: os << int{readField<std::int8_t>(raw, 0)}; break;
+    case ETypeId::UINT16: os << readField<std::uint16_t>(raw, 0); break;
+    case ETypeId::INT16: os << readField<std::int16_t>(raw, 0); break;
+    case ETypeId::UINT32: os << readField<std::uint32_t>(raw, 0); break;
+    case ETypeId::INT32: os << readField<std::int32_t>(raw, 0); break;
+    case ETypeId::UINT64: os << readField<std::uint64_t>(raw, 0); break;
+    case ETypeId::INT64: os << readField<std::int64_t>(raw, 0); break;
+    case ETypeId::FLOAT: os << readField<float>(raw, 0); break;
+    case ETypeId::DOUBLE:
+    case ETypeId::LONG_DOUBLE: os << readField<double>(raw, 0); break;
+    default:
+        if (type.isText())
+            os << raw.substr(0, raw.find('\0'));
+        else
+            os << formatText("%.*f", type.decimals, fixedPointValue(raw, type));
+    }
+}
+
+/// False when there is no value to print.
+bool printNextValue(std::ostream& os, ImageCursor& cursor, ETypeId type)
+{
+    const auto raw = cursor.takeValue(type);
+    if (!raw || raw->empty())
+        return false;
+    printStored(os, *raw, typeInfoOf(type));
+    os << "    ";
+    return true;
+}
+
+/// The cursor behind that many values.
+ImageCursor behind(ImageCursor cursor, ETypeId type, std::size_t count)
+{
+    for (std::size_t index = 0; index < count && !cursor.atEnd(); ++index)
+        cursor.takeValue(type);
+    return cursor;
+}
+
+} // namespace
+
+std::ostream& HwDatablock2Edition::printToStream2Edition(std::ostream& os, const HwSDataBlockCfg& cfg) const
+{
+    return printDebugPageComplete(os, cfg);
+}
+
+std::ostream& HwDatablock2Edition::printDebugPageHeading(std::ostream& os, bool summary)
+{
+    return os << "\n##################################################\n"
+              << "         D E B U G - I N F O R M A T I O N        \n"
+              << "         EEPROM / FLASH                           \n"
+              << (summary ? "         Block Summary                            \n"
+                          : "         Block Details                            \n")
+              << "##################################################\n"
+              << std::endl;
+}
+
+std::ostream& HwDatablock2Edition::printDebugPageSummary(std::ostream& os, const HwSDataBlockCfg& cfg) const
+{
+    const std::string gap(20, ' ');
+    return os << std::dec << "############# NEW CONCEPT #####################################\n"
+              << "SECTOR:     " << getEepromSector() << "\n\n"
+              << "Block Id:           Block Name:           Update Index:           Date:\n\n"
+              << getId() << gap << cfg.blockString.toLatin1().constData() << gap << getUpdateIndex() << gap << '\n'
+              << std::endl;
+}
+
+std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, const HwSDataBlockCfg&) const
+{
+    const CommonDatablockAccess access(new HwDatablock2Edition(*this), nullptr, true);
+    const auto printLine = [&os](const char* label, const auto& value) {
+        os << label << std::setw(valueWidth) << value << '\n';
+    };
+
+    os << std::dec << std::left << std::setfill(' ') << std::fixed << std::setprecision(2) << pageTitle;
+    printLine("ID:                 ", "USER_" + std::to_string(getId()));
+    os << "UPDATE_INDEX:       " << access.getUpdateIndex() << std::endl;
+    for (std::uint32_t table = 0; table < static_cast<std::uint32_t>(access.getBlockCount()); ++table) {
+        printLine("ROWS:               ", access.getRowCount(table));
+        printLine("COLUMNS:            ", access.getColCount(table));
+        printLine("ROW_ID_TYPE:        ", getTypeString(access.getRowIdType(table)));
+        printLine("COLUMN_ID_TYPE:     ", getTypeString(access.getColumnIdType(table)));
+        os << rule;
+        TableGrid(access, table).print(os);
+    }
+    return os;
+}
+
+std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const HwSDataBlockCfg&) const
+{
+    const StreamFormatGuard guard(os);
+    const int rows = getNumberOfRows(0);
+    const int columns = getNumberOfColumns(0);
+    const char* gap = "         ";
+
+    os << pageTitle << "# SECTOR:              " << getEepromSector() << '\n'
+       << "# DATABLOCKADDRESS:  0x" << std::hex << getEepromAddress() << std::dec << "\n\n\n"
+       << "BLOCK ID:           USER_" << getId() << '\n'
+       << "UPDATE INDEX:       " << getUpdateIndex() << '\n'
+       << "ROWS:               " << rows << '\n'
+       << "COLUMNS:            " << columns << '\n'
+       << "ROW_ID_TYPE:        " << getTypeString(getRowIdType()) << '\n'
+       << "COLUMN_ID_TYPE:     " << getTypeString(getColumnIdType()) << '\n'
+       << rule << '\n';
+    for (int column = 1; column <= columns; ++column)
+        os << (column == 1 ? "# COL" : "") << gap << column;
+    os << '\n';
+
+    ImageCursor rowIds(getImage(), firstTableOffset() + SecondEdition::columnTypesOffset + columns);
+    if (!isCompact())
+        rowIds.skipPadding();
+    const ImageCursor behindRowIds = behind(rowIds, getRowIdType(), rows);
+    ImageCursor columnIds = behindRowIds;
+    columnIds.skipPadding();
+    // The padding before the column identifiers does not move the cells of a compact image.
+    ImageCursor cells = behind(isCompact() ? behindRowIds : columnIds, getColumnIdType(), columns);
+    if (!isCompact())
+        cells.skipPadding();
+
+    if (getColumnIdType() != ETypeId::NONE) {
+        os << "DESC:         ";
+        for (int column = 0; column < columns; ++column)
+            printNextValue(os, columnIds, getColumnIdType());
+        os << '\n';
+    }
+
+    std::vector<ETypeId> storedTypes;
+    os << "TYPE: ";
+    for (int column = 0; column < columns; ++column) {
+        const STypeInfo& type = typeInfoOf(getColumnType(column));
+        os << gap << type.name;
+        if (type.size != 0)
+            storedTypes.push_back(type.type);
+    }
+    os << '\n' << rule << '\n';
+
+    for (int row = 1; row <= rows; ++row) {
+        os << '\n' << row << ": ";
+        printNextValue(os, rowIds, getRowIdType());
+        for (const ETypeId type : storedTypes) {
+            if (!printNextValue(os, cells, type))
+                break;
+        }
+    }
+    return os << std::endl;
+}
+
+const unsigned char* HwDatablock2Edition::printDataTypeToStream(std::ostream& os, const unsigned char* position,
+                                                                ETypeId type) const
+{
+    // A position before the image wraps round to one behind it.
+    const std::size_t offset =
+        reinterpret_cast<std::uintptr_t>(position) - reinterpret_cast<std::uintptr_t>(getImage().data());
+    ImageCursor cursor(getImage(), offset);
+    return printNextValue(os, cursor, type) ? getImage().data() + cursor.offset() : position;
+}
+
+} // namespace VqTolm
