@@ -2,14 +2,34 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace VqTolm::Platform {
+
+namespace {
+
+void sendWithoutDelay(int descriptor)
+{
+    const int on = 1;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+} // namespace
+
+TcpClient::TcpClient(int descriptor) : m_descriptor(descriptor)
+{
+    fcntl(m_descriptor, F_SETFL, fcntl(m_descriptor, F_GETFL) & ~O_NONBLOCK);
+    sendWithoutDelay(m_descriptor);
+}
 
 TcpClient::Connection TcpClient::connect(const char* dottedAddress, int port)
 {
@@ -21,14 +41,42 @@ TcpClient::Connection TcpClient::connect(const char* dottedAddress, int port)
         return Connection::Failed;
 
     m_descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sendWithoutDelay(m_descriptor);
     if (::connect(m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return Connection::Made;
     if (errno == EINTR || errno == EINPROGRESS)
         return Connection::Pending;
     close();
     return Connection::Failed;
+}
+
+bool TcpClient::connectToHost(const char* host, int port, int milliseconds)
+{
+    close();
+    addrinfo wanted{};
+    wanted.ai_socktype = SOCK_STREAM;
+    wanted.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, std::to_string(port).c_str(), &wanted, &found) != 0)
+        return false;
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+
+    for (const addrinfo* address = addresses.get(); address; address = address->ai_next) {
+        m_descriptor = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sendWithoutDelay(m_descriptor);
+        // The time limit of sending is also that of connecting.
+        setSendTimeout(milliseconds);
+        if (TEMP_FAILURE_RETRY(::connect(m_descriptor, address->ai_addr, address->ai_addrlen)) == 0)
+            return true;
+        close();
+    }
+    return false;
+}
+
+void TcpClient::setSendTimeout(int milliseconds)
+{
+    const timeval limit{milliseconds / 1000, milliseconds % 1000 * 1000};
+    setsockopt(m_descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
 void TcpClient::shutdown()
@@ -76,6 +124,12 @@ int TcpClient::bytesAvailable() const
 {
     int count = 0;
     return ioctl(m_descriptor, FIONREAD, &count) == 0 ? count : failed;
+}
+
+bool TcpClient::peerHasFinished() const
+{
+    pollfd request{m_descriptor, POLLRDHUP, 0};
+    return TEMP_FAILURE_RETRY(poll(&request, 1, 0)) > 0;
 }
 
 } // namespace VqTolm::Platform

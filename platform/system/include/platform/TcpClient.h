@@ -4,7 +4,7 @@
 
 namespace VqTolm::Platform {
 
-/// One IPv4 connection without an event loop. One thread may send while another receives.
+/// One TCP connection without an event loop. One thread may send while another receives.
 class TcpClient
 {
 public:
@@ -15,12 +15,18 @@ public:
     static constexpr int wouldBlock = -2;
 
     TcpClient() = default;
+    /// Takes over a connection that a server has accepted.
+    explicit TcpClient(int descriptor);
     ~TcpClient() { close(); }
 
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
 
     Connection connect(const char* dottedAddress, int port);
+    /// Looks the name up, and gives each of its addresses that much time to accept.
+    bool connectToHost(const char* host, int port, int milliseconds);
+    /// A send() that cannot go on for this long ends with `wouldBlock`. With 0 it waits without limit.
+    void setSendTimeout(int milliseconds);
 
     /// Ends the connection and wakes a thread that waits on it. That thread must have returned before close().
     void shutdown();
@@ -35,6 +41,8 @@ public:
     bool waitReadable(int milliseconds) const;
     /// The bytes that have arrived and not been received; `failed` without a connection.
     int bytesAvailable() const;
+    /// Whether the peer has sent its last byte, even if not all have been received yet.
+    bool peerHasFinished() const;
 
 private:
     int m_descriptor = -1;
