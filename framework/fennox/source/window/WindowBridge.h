@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+/// Carries work from any thread to the trace window, in order. The window is made when the first line reaches the GUI
+/// thread, and destroyed before the application object.
+namespace VqTolm::WindowBridge {
+
+void postLine(const QString& line);
+void postClear();
+/// The hooks or the keyboard handler have changed.
+void postHandlersChanged();
+
+} // namespace VqTolm::WindowBridge

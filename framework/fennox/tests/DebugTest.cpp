@@ -1,0 +1,111 @@
+#include <fennox/Debug.h>
+#include <taliq/TAVProperties.h>
+#include <taliq/TAVUtility.h>
+
+#include <testing/Files.h>
+#include <testing/RecordingDesktop.h>
+#include <testing/TraceRecorder.h>
+
+#include <gtest/gtest.h>
+
+namespace VqTolm {
+namespace {
+
+using Button = Platform::MessageBox::Button;
+
+moduleId createTestModule()
+{
+    const char* levels[] = {"fatal", "error", "info", nullptr};
+    const char* classes[] = {"<Init:>", "Callback", "state, changes"};
+    const moduleId module = Debug::createModule("Test", "T");
+    Debug::setMessageLevelDescriptions(module, -1, levels);
+    Debug::setMessageClassDescriptions(module, 3, classes);
+    return module;
+}
+
+TEST(Debug, WritesByModuleLevelAndClass)
+{
+    const moduleId module = createTestModule();
+    EXPECT_EQ(module, 12u);
+    EXPECT_FALSE(Debug::isActive(module, 0, 0)) << "there is no output yet";
+
+    Testing::TraceRecorder trace;
+    Debug::setClippingLevel(module, 99);
+    EXPECT_EQ(Debug::getClippingLevel(module), 2);
+    Debug::setClippingLevel(module, 1);
+    Debug::enableMessageClassType(module, 1);
+    Debug::setDisplayFlags(-9);
+    Debug::setDisplayFlags(14);
+
+    Debug::println(module, 0, "level 0 needs no class", 0);
+    Debug::println(module, 0, "class is off", 1);
+    Debug::println(module, 1, "above the clipping level", 2);
+    Debug::println(module, 1, "one\ntwo\n", 1, 0, "a.cpp", 7);
+    Debug::println(99, 0, "no such module", 0);
+    EXPECT_EQ(trace.text(), "Test <Init:> fatal level 0 needs no class\n"
+                            "Test Callback error a.cpp(7): one\n"
+                            "Test Callback error a.cpp(7): two\n");
+}
+
+TEST(Debug, EnablesClassesByTheirDescriptions)
+{
+    const moduleId module = createTestModule();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Callback,", "010"}, {"<Init:>,state changes,", "101"}, {"x, ALL", "111"}, {"all,none", "000"}, {"st", "001"},
+    };
+    for (const auto& [text, expected] : cases) {
+        Debug::enableClasses(module, text);
+        std::string enabled;
+        for (const int number : {0, 1, 2})
+            enabled += Debug::getModuleTable()[module].isEnabled(number) ? '1' : '0';
+        EXPECT_EQ(enabled, expected) << text;
+    }
+}
+
+TEST(Debug, KeepsItsFileWithinTheLimit)
+{
+    const Testing::TemporaryFolder folder;
+    Debug::setOutputFileName(folder.path("new/trace.log"));
+    Debug::setMaxOutputFileSize(30);
+    Debug::setDisplayFlags(-1);
+    for (const char* text : {"a", "b", "c", "d", "e"})
+        Debug::println(Debug::kernelModule, 0, text);
+    EXPECT_EQ(Testing::readFile(folder.path("new/trace.log.old")), "Critical c\nCritical d\n");
+    EXPECT_EQ(Testing::readFile(folder.path("new/trace.log")), "Critical e\n");
+}
+
+TEST(Debug, MessageBoxAnswers)
+{
+    EXPECT_EQ(Debug::debugMessageBox("title", "<p>nobody sees this</p>"), -1);
+
+    Testing::RecordingDesktop desktop;
+    desktop.answerWith(Button::Cancel);
+    EXPECT_EQ(Debug::debugMessageBox("title", "text", true, 3, 1, 2, 0), 2);
+    EXPECT_EQ(desktop.boxes().at(0).buttons, (QVector<Button>{Button::Ok, Button::Cancel}));
+
+    TAVUtility::initUtility();
+    TAVProperties::setIntegerProperty("Fennox", "enableMessageBoxes", 0);
+    EXPECT_EQ(Debug::debugMessageBox("title", "text"), 0);
+    EXPECT_EQ(desktop.boxes().size(), 1u);
+}
+
+TEST(Log, AnAssertionIsLoggedWithItsHistoryAndTheOperatorDecides)
+{
+    Testing::RecordingDesktop desktop;
+    logHistory(nullptr, 0, "what went before\n");
+    desktop.answerWith(Button::Ignore);
+    driAssert("x > 0", "why", "a.cpp", 3);
+    EXPECT_FALSE(desktop.exitCode());
+    const QByteArray log = Testing::readFile(logFolder() + "/System.log");
+    EXPECT_TRUE(log.contains("a.cpp(3): Assertion failed: x > 0\nwhy") && log.contains("what went before"));
+
+    desktop.answerWith(Button::Abort);
+    driAssert("x > 0", "", nullptr, 0);
+    EXPECT_TRUE(desktop.exitCode());
+
+    Debug::setDisplayFlags(-3);
+    EXPECT_THROW(driAssert("x > 0", "", nullptr, 0), AssertionFailure);
+}
+
+} // namespace
+} // namespace VqTolm
