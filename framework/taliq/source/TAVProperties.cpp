@@ -24,7 +24,8 @@ QString made(const QString& folder)
 
 } // namespace
 
-QString TAVProperties::getStringProperty(const QString& section, const QString& key, const QString& defaultValue, int, bool* found)
+QString TAVProperties::getStringProperty(const QString& section, const QString& key, const QString& defaultValue, int,
+                                         bool* found)
 {
     const std::optional<QString> value = store().value(section, key);
     if (found)

@@ -105,7 +105,8 @@ public:
     static void setClippingLevel(moduleId module, int level);
     static void enableMessageClassType(moduleId module, int messageClass);
     static void disableMessageClassType(moduleId module, int messageClass);
-    /// Leaves on exactly the classes whose descriptions begin with one of the comma-separated words, or "all" or "none".
+    /// Leaves on exactly the classes whose descriptions begin with one of the comma-separated words, or "all" or
+    /// "none".
     static void enableClasses(moduleId module, const QString& text);
     static void makeCurrentSettingsDefault(moduleId module);
     static QString getNormalizedName(QString text);

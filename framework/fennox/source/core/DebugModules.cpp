@@ -48,12 +48,14 @@ std::vector<ModuleRecord> Debug::getModuleTable()
 
 void Debug::setMessageLevelDescriptions(moduleId module, int count, const char* const* texts)
 {
-    traceState().changeModule(module, [&](ModuleRecord& record) { record.levelDescriptions = copyTexts(count, texts); });
+    traceState().changeModule(module,
+                              [&](ModuleRecord& record) { record.levelDescriptions = copyTexts(count, texts); });
 }
 
 void Debug::setMessageClassDescriptions(moduleId module, int count, const char* const* texts)
 {
-    traceState().changeModule(module, [&](ModuleRecord& record) { record.classDescriptions = copyTexts(count, texts); });
+    traceState().changeModule(module,
+                              [&](ModuleRecord& record) { record.classDescriptions = copyTexts(count, texts); });
 }
 
 QStringList Debug::getMessageLevelDescriptions(moduleId module)
