@@ -48,7 +48,8 @@ void VirtualDaemon::resetCommandConnection()
         return;
     // After an orderly close, the client's first send would still succeed.
     const linger noLinger{1, 0};
-    setsockopt(static_cast<int>(m_commandSocket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+    setsockopt(static_cast<int>(m_commandSocket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger,
+               sizeof noLinger);
     std::exchange(m_commandSocket, nullptr)->abort();
 }
 

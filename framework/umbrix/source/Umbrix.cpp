@@ -253,7 +253,9 @@ void Umbrix::thisIsGuiThread()
     using Handler = IProgressBarCallbackHandler;
     DaemonEventSinks sinks;
     sinks.windowShown = [](bool shown) { state().progressHandlers.call(&Handler::windowShown, shown); };
-    sinks.totalProgress = [](int value, int total) { state().progressHandlers.call(&Handler::totalProgress, value, total); };
+    sinks.totalProgress = [](int value, int total) {
+        state().progressHandlers.call(&Handler::totalProgress, value, total);
+    };
     sinks.clicked = click;
     DaemonConnection::instance().startListening(std::move(sinks));
 }

@@ -35,7 +35,8 @@ QStringList fontFiles()
     constexpr int lookupFlags = 2;
     QStringList paths;
     for (;;) {
-        const QString file = TAVProperties::getStringProperty("Fonts", "UseFont" + QString::number(paths.size()), {}, lookupFlags);
+        const QString file =
+            TAVProperties::getStringProperty("Fonts", "UseFont" + QString::number(paths.size()), {}, lookupFlags);
         if (file.isEmpty())
             return paths;
         paths << QDir::cleanPath(TAVProperties::getDataRoPath() + '/' + file);
@@ -45,17 +46,18 @@ QStringList fontFiles()
 /// Read once in the life of the process.
 struct Looks
 {
-    QStringList fonts{font("ProgressButton"), font("ProgressBarNumber"), font("ProgressBarText"), font("ProgressLabel")};
-    QString icon = TAVProperties::getPicturesPath(TAVProperties::getStringProperty("StartupProcess", "MainIcon", "mainIcon.bmp"));
+    QStringList fonts{font("ProgressButton"), font("ProgressBarNumber"), font("ProgressBarText"),
+                      font("ProgressLabel")};
+    QString icon =
+        TAVProperties::getPicturesPath(TAVProperties::getStringProperty("StartupProcess", "MainIcon", "mainIcon.bmp"));
     QString title = TAVProperties::getStringProperty("StartupProcess", "ProgressTitle", "MainStartup");
     bool modal = TAVProperties::getBoolProperty(progressSection, "ProgressBarModal", true);
-    QStringList windowColors{color("ProgressBarBarColor", "#0098e8"),
-                             color("ProgressBarInvertedNumberColor", "#bec4c9"),
-                             color("busyProgressBackgroundColor", "#0098e8"),
-                             color("busyProgressInvertedNumberColor", "#bec4c9"),
-                             color("dialogBackgroundColor", "#bec4c9"),
-                             color("dialogFrameColor", "#7c8388")};
-    QStringList controls{TAVProperties::getBoolProperty("GuiFeatures", "hasRoundedEditStyle", false) ? "kovstyle" : "defaultStyle",
+    QStringList windowColors{
+        color("ProgressBarBarColor", "#0098e8"),         color("ProgressBarInvertedNumberColor", "#bec4c9"),
+        color("busyProgressBackgroundColor", "#0098e8"), color("busyProgressInvertedNumberColor", "#bec4c9"),
+        color("dialogBackgroundColor", "#bec4c9"),       color("dialogFrameColor", "#7c8388")};
+    QStringList controls{TAVProperties::getBoolProperty("GuiFeatures", "hasRoundedEditStyle", false) ? "kovstyle"
+                                                                                                     : "defaultStyle",
                          integer("GuiDimensions", "PreferredMinItemSize", -1),
                          color("ProgressBarLightColor", "#e9e7e3"),
                          color("ProgressBarDarkColor", "#6f7579"),
@@ -79,7 +81,8 @@ QStringList windowConfiguration()
                             integer(progressSection, "ProgressDialogAlphaValue", 242)};
 
     QStringList messages;
-    messages << configurationMessage("screenGeometry", integer("GuiDimensions", "DisplayWidth", 800) + ',' + integer("GuiDimensions", "DisplayHeight", 600));
+    messages << configurationMessage("screenGeometry", integer("GuiDimensions", "DisplayWidth", 800) + ',' +
+                                                           integer("GuiDimensions", "DisplayHeight", 600));
     for (const QString& path : fontFiles())
         messages << configurationMessage("usingFont", path);
     messages << configurationMessage("windowFonts", looks.fonts.join('|'));

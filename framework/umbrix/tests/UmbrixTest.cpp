@@ -129,7 +129,8 @@ TEST_F(UmbrixTest, SendsTheConfigurationAndThenAWeightedBar)
     EXPECT_EQ(received(), expected.join(' '));
     EXPECT_EQ(steps, 3);
     EXPECT_TRUE(daemon.bytes().startsWith("<configuration>screenGeometry=800,600</configuration><configuration>"));
-    EXPECT_TRUE(daemon.bytes().contains("<progress>create:0;Pr\xFC" "fen</progress><progress>update:0;0</progress>"));
+    EXPECT_TRUE(daemon.bytes().contains("<progress>create:0;Pr\xFC"
+                                        "fen</progress><progress>update:0;0</progress>"));
 }
 
 TEST_F(UmbrixTest, RemovesTheBarWhateverTheStepsDo)
@@ -197,7 +198,13 @@ TEST_F(UmbrixTest, RunsButtonActionsThatMayChangeTheButtons)
     static bool removedItself = false;
     const QPointer<QObject> receiver = new QObject;
     Umbrix::addButton("Delete", receiver, &QObject::deleteLater, false);
-    Umbrix::addButton("Once", [] { Umbrix::removeButton(1); removedItself = true; }, false);
+    Umbrix::addButton(
+        "Once",
+        [] {
+            Umbrix::removeButton(1);
+            removedItself = true;
+        },
+        false);
     listen();
 
     daemon.sendEventBytes("<event>clicked:0</event>");
