@@ -49,8 +49,7 @@ std::size_t readRecords(const QString& path, std::deque<SErrorEntry>& entries)
 
 CErrorLogFile::CErrorLogFile(const QString& directory)
     : m_path(directory + "/PvErrors.txt"), m_backupPath(directory + "/PvErrorsBak.txt")
-{
-}
+{}
 
 std::deque<SErrorEntry> CErrorLogFile::open()
 {

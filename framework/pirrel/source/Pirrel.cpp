@@ -111,7 +111,10 @@ void CPirrel::set(bool on, int code, int path) const
 
 void CPirrel::set(bool on, int code, int path, const QString& text) const
 {
-    if (on) set(code, path, text); else unset(code, path);
+    if (on)
+        set(code, path, text);
+    else
+        unset(code, path);
 }
 
 void CPirrel::unset(int code) const
@@ -144,9 +147,7 @@ void CPirrel::invalidateCache() const
     s_Impl->invalidateCache();
 }
 
-void CPirrel::updateDbErrState() const
-{
-}
+void CPirrel::updateDbErrState() const {}
 
 void CPirrel::signal(int code) const
 {

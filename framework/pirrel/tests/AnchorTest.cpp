@@ -105,8 +105,9 @@ TEST_F(Anchor, TheGuiFollowsBothLists)
     Pirrel().flush();
     Pirrel().postGuiMessage(1, "ignored");
     Pirrel().postGuiMessage(-1, "Hello");
-    EXPECT_EQ(gui.takeEvents(), QStringList({"show 1 Info|Note|", "show 2147483647 Info|Note|", "show 0 Info|Note - on|",
-                                             "remove active 0", "show 2 Info|Note - on|", "show 0 |Hello|"}));
+    EXPECT_EQ(gui.takeEvents(),
+              QStringList({"show 1 Info|Note|", "show 2147483647 Info|Note|", "show 0 Info|Note - on|",
+                           "remove active 0", "show 2 Info|Note - on|", "show 0 |Hello|"}));
     Pirrel().destroyAllAnnouncements();
     EXPECT_EQ(gui.takeEvents(), QStringList({"remove history 0", "remove history 0", "remove history 0"}));
 }

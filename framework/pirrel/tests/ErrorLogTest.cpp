@@ -81,12 +81,13 @@ TEST_F(ErrorLog, WritesRecordsThatReadBackEqual)
     Pirrel().flush();
     Pirrel().unset(conflict, TavPathC);
     Pirrel().flush();
-    EXPECT_EQ(logFile(), "#code, path, level, scpiErrNo, userValue, day, month, hour, min, sec, ms, text, param, devDep\r\n"
-                         R"(11,8,3,90,384,7,3,14,5,9,0,"=== Software startup... ===","",)"
-                         R"x("Software startup... ( 7. 3 /14:05:09 +000 ms)","","Info","")x"
-                         "\r\n"
-                         "100,2,1,-221,90,7,3,14,5,9,0,\"Conflict\",\"\\\"5 \xB5s\\\"\\r\\na\\b\","
-                         "\"Conflict, \\\"5 \xB5s\\\"\\r\\na\\b\",\"Resolve it\",\"\",\"\"\r\n");
+    EXPECT_EQ(logFile(),
+              "#code, path, level, scpiErrNo, userValue, day, month, hour, min, sec, ms, text, param, devDep\r\n"
+              R"(11,8,3,90,384,7,3,14,5,9,0,"=== Software startup... ===","",)"
+              R"x("Software startup... ( 7. 3 /14:05:09 +000 ms)","","Info","")x"
+              "\r\n"
+              "100,2,1,-221,90,7,3,14,5,9,0,\"Conflict\",\"\\\"5 \xB5s\\\"\\r\\na\\b\","
+              "\"Conflict, \\\"5 \xB5s\\\"\\r\\na\\b\",\"Resolve it\",\"\",\"\"\r\n");
     const QStringList before = history();
     Pirrel().initialize();
     EXPECT_EQ(history(), before);

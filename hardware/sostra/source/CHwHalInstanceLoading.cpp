@@ -145,8 +145,10 @@ bool CHwHalInstance::openLibrary(const QString& path)
 {
     m_sharedLibrary.close();
     const bool isOpen = m_sharedLibrary.open(QFile::encodeName(path).constData(), true, false);
-    m_pfnCreate = reinterpret_cast<decltype(m_pfnCreate)>(m_sharedLibrary.getProcAddress("CreateModuleInterfaceInstance"));
-    m_pfnDestroy = reinterpret_cast<decltype(m_pfnDestroy)>(m_sharedLibrary.getProcAddress("DestroyModuleInterfaceInstance"));
+    m_pfnCreate =
+        reinterpret_cast<decltype(m_pfnCreate)>(m_sharedLibrary.getProcAddress("CreateModuleInterfaceInstance"));
+    m_pfnDestroy =
+        reinterpret_cast<decltype(m_pfnDestroy)>(m_sharedLibrary.getProcAddress("DestroyModuleInterfaceInstance"));
     return isOpen;
 }
 

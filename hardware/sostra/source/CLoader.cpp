@@ -68,8 +68,7 @@ void abandon(std::shared_ptr<void> object)
 CLoader::CLoader(CMessageInterface* sink, const char* defaultDir, const char* pluginDir)
     : m_sink(sink && sink->getVersion() == CMessageInterface::interfaceVersion ? sink : nullptr),
       m_defaultDir(folderOrCurrent(defaultDir)), m_pluginDir(folderOrCurrent(pluginDir))
-{
-}
+{}
 
 CLoader::~CLoader()
 {
@@ -154,7 +153,8 @@ void CLoader::loadPlugin(PluginLibrary& library)
                ". Possible causes: dll/so missing, x-bit missing, dependent libraries missing/wrong version.");
         return;
     }
-    const auto create = reinterpret_cast<IExportInterface* (*)()>(library.module.symbol("CreateExportInterfaceInstance"));
+    const auto create =
+        reinterpret_cast<IExportInterface* (*)()>(library.module.symbol("CreateExportInterfaceInstance"));
     if (!create) {
         report("CLoader: Failed to aquire function CreateExportInterfaceInstance()");
         return;

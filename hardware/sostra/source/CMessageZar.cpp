@@ -17,9 +17,9 @@ constexpr std::size_t maxClasses = 100;
 constexpr std::size_t maxMessageLength = 2047;
 constexpr int displayFlags = 14;
 
-constexpr const char* levelTexts[] = {"CRITICAL ERROR: ", "IGNORE ERROR:   ", "ASSERT ERROR:   ", "WARNING:        ",
-                            "INFO:           ", "TIME STAMP:     ", "DUMP:           ", "TRACE:          ",
-                            "TRACE2:         ", "TRACE3:         "};
+constexpr const char* levelTexts[] = {
+    "CRITICAL ERROR: ", "IGNORE ERROR:   ", "ASSERT ERROR:   ", "WARNING:        ", "INFO:           ",
+    "TIME STAMP:     ", "DUMP:           ", "TRACE:          ", "TRACE2:         ", "TRACE3:         "};
 
 /// The error manager does not know a plug-in's own codes, so each that is set borrows one of a few registered codes.
 class PluginErrorSlots

@@ -6,8 +6,13 @@
 
 namespace VqTolm {
 
-const char* HwHalObject::levelDisplayStr[] = {"++ CRITICAL ++: *** ", "         Error:     ", "       Warning:     ",
-    "          Info:     ", "         Trace:     ", "         Debug:     ", nullptr};
+const char* HwHalObject::levelDisplayStr[] = {"++ CRITICAL ++: *** ",
+                                              "         Error:     ",
+                                              "       Warning:     ",
+                                              "          Info:     ",
+                                              "         Trace:     ",
+                                              "         Debug:     ",
+                                              nullptr};
 
 const char* HwHalObject::classDisplayStr[] = {
     "    DriverAccess, ", "  HardwareAccess, ", "            Jtag, ", "      Repository, ",

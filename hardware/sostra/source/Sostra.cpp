@@ -179,8 +179,8 @@ void Sostra::putHalInstance(std::unique_ptr<IHwHalInstance> halInstance, int ins
         m_pInstManContainer->emplace(keyOf(instance), std::move(halInstance));
     }
     traceEach(*m_pInstManContainer, [](int number, void* library, void* repository, unsigned size) {
-        halTracePrintf("Sostra::putHalInstance(instance=%i): pHal=0x%p, pRepository=0x%p, post-containerSize=%u", number,
-                       library, repository, size);
+        halTracePrintf("Sostra::putHalInstance(instance=%i): pHal=0x%p, pRepository=0x%p, post-containerSize=%u",
+                       number, library, repository, size);
     });
 }
 

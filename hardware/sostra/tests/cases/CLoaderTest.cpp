@@ -78,7 +78,8 @@ TEST_F(CLoaderTest, ReleasesAnObjectOfTheWrongVersionOrClass)
     EXPECT_EQ(sink.lines.last(), "CLoader: version missmatch for class ID 7, requested: 2, provided: 1");
     for (int otherId : {8, -1}) {
         EXPECT_EQ(create(defaultInterface(), 7, 1, &otherId), nullptr);
-        EXPECT_EQ(sink.lines.last(), QString("CLoader: missmatch of class ID, requested: 7, provided: %1").arg(otherId));
+        EXPECT_EQ(sink.lines.last(),
+                  QString("CLoader: missmatch of class ID, requested: 7, provided: %1").arg(otherId));
     }
     EXPECT_EQ(takeCalls(), "start, delete 7, delete 8");
 }

@@ -162,7 +162,8 @@ TEST_F(SostraTest, EndsTheProcessWhenTheLayerCannotBeLoaded)
     EXPECT_EQ(fatalText(), "No entry point found\nPress OK to exit ");
 
     simulate("nothing known");
-    EXPECT_EQ(fatalText(RecordingDesktop::Button::Yes), "Dll for instrument  (Hal_.dll) not found \nPress OK to exit !");
+    EXPECT_EQ(fatalText(RecordingDesktop::Button::Yes),
+              "Dll for instrument  (Hal_.dll) not found \nPress OK to exit !");
     configure("Simulation", "Werx2Hack", "On");
     EXPECT_EQ(fatalText(), "Dll for instrument  Hal_.dll not found \nPress OK to exit !");
 }
