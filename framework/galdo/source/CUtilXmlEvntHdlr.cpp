@@ -33,25 +33,30 @@ bool CUtilXmlEvntHdlr::parse(QIODevice* device)
 
 bool CUtilXmlEvntHdlr::parse(const QXmlInputSource* source)
 {
+    m_parseErrorMessage.clear();
+    m_depth = 0;
     return source && m_reader.parse(source);
 }
 
 bool CUtilXmlEvntHdlr::startElement(const QString&, const QString&, const QString& qName,
                                     const QXmlAttributes& attributes)
 {
+    if (++m_depth > maxDepth)
+        return false;
     dispatch(qName, attributes, true);
     return true;
 }
 
 bool CUtilXmlEvntHdlr::endElement(const QString&, const QString&, const QString& qName)
 {
+    --m_depth;
     dispatch(qName, m_noAttributes, false);
     return true;
 }
 
 bool CUtilXmlEvntHdlr::fatalError(const QXmlParseException& exception)
 {
-    m_parseErrorMessage = exception.message();
+    m_parseErrorMessage = m_depth > maxDepth ? tooDeepMessage : exception.message();
     return false;
 }
 

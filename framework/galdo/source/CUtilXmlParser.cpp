@@ -26,11 +26,21 @@ bool CUtilXmlParser::parse(QIODevice* device)
 bool CUtilXmlParser::parse()
 {
     // Only the reader knows where the document ends: comments may follow the outermost element.
+    int depth = 0;
     while (!m_reader.atEnd()) {
         m_reader.readNext();
+        const bool start = m_reader.isStartElement();
+        if (!start && !m_reader.isEndElement())
+            continue;
+        depth += start ? 1 : -1;
         int result = 0;
-        if (m_reader.isStartElement() || m_reader.isEndElement())
-            execElemFktn(m_reader.name(), m_reader.isStartElement(), result);
+        if (depth > maxDepth)
+            m_reader.raiseError(tooDeepMessage);
+        else
+            execElemFktn(m_reader.name(), start, result);
+        // A handler may have read on to its own end tag, as readElementText() does.
+        if (start && m_reader.isEndElement())
+            --depth;
     }
     if (m_reader.hasError() && m_error.code == 0)
         m_error = {ErrorRecord::parserError, "Parser Error", nullptr};

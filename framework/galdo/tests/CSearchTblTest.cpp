@@ -11,7 +11,7 @@ TEST(CSearchTbl, FindsEveryRowOnceSorted)
     for (const QString& name : names)
         table.append(name, table.count() + 1);
     table.append("NoRoom", 7);
-    EXPECT_EQ(table.find("Startup"), 0);
+    EXPECT_EQ(table.find("Instrument"), 0);
 
     table.sortTable(0, 5);
     for (int index = 0; index < 6; ++index)

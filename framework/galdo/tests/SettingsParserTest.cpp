@@ -119,10 +119,11 @@ TYPED_TEST(SettingsParser, TellsWellFormedFromMalformedDocumentsFromEverySource)
         {"<Root/><Root/>", false},
         {"<Root/><!-- open", false},
         {"\x01\x02<<", false},
+        {QByteArray("<a>").repeated(200000), false},
     };
     const TemporaryFolder folder;
     for (auto [document, wellFormed] : cases) {
-        SCOPED_TRACE(document.toStdString());
+        SCOPED_TRACE(document.left(80).toStdString());
         writeFile(folder.path("settings.xml"), document);
         QBuffer buffer(&document);
         buffer.open(QIODevice::ReadOnly);

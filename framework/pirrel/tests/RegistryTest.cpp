@@ -1,5 +1,7 @@
 #include "PirrelFixture.h"
 
+#include <fennox/Debug.h>
+
 #include <thread>
 
 using namespace VqTolm;
@@ -13,7 +15,12 @@ TEST_F(Registry, FirstDefinitionWinsAndTheEndRowEndsTheTable)
 {
     const CPirrel::SErrorDefinition errors[] = {
         {conflict, 1, 0, 0, "Again"}, {5, 1, 0, 0, nullptr, nullptr, nullptr}, {-1, 0, 0, 0, ""}, {6, 1, 0, 0, "Late"}};
+    QString trace;
+    Debug::setOutputReceiver(Debug::utilitiesModule, [&](const QString& line) { trace += line; });
     Pirrel().registerErrors(errors, 4);
+    Pirrel().signal(6);
+    Debug::setOutputReceiver(Debug::utilitiesModule, nullptr);
+    EXPECT_TRUE(trace.contains("Duplicate error code 100") && trace.contains("Unknown error code 6"));
     EXPECT_EQ(Pirrel().getErrorText(conflict), "Conflict");
     EXPECT_TRUE(Pirrel().errorAlreadyRegistered(5, 0));
     EXPECT_FALSE(Pirrel().errorAlreadyRegistered(6, 0));

@@ -62,6 +62,9 @@ protected:
 
     /// The attributes of an element that has more are not read.
     static constexpr int maxAttributes = 32;
+    /// A deeper document counts as malformed: the simple reader recurses, and would run out of stack.
+    static constexpr int maxDepth = 1000;
+    static constexpr const char* tooDeepMessage = "elements are nested too deeply";
 
     CUtilXmlCore();
 

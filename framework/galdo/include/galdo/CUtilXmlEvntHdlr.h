@@ -34,7 +34,7 @@ public:
     bool parse(const QString& text, bool isFile);
     bool parse(QIODevice* device);
     bool parse(const QXmlInputSource* source);
-    /// Why the reader last gave up.
+    /// Why the reader gave up.
     QString parseErrorMessage() const { return m_parseErrorMessage; }
 
     void setDocumentLocator(QXmlLocator* locator) override { m_locator = locator; }
@@ -66,6 +66,7 @@ private:
     QXmlSimpleReader m_reader;
     CUtilXmlElemTbl m_elements;
     QString m_parseErrorMessage;
+    int m_depth = 0;
 };
 
 using CUtilXmlElemTbl = CUtilXmlEvntHdlr::CUtilXmlElemTbl;

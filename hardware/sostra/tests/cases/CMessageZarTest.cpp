@@ -1,3 +1,4 @@
+#include <fennox/Debug.h>
 #include <pirrel/Pirrel.h>
 #include <sostra/CMessageZar.h>
 #include <testing/Printing.h>
@@ -62,7 +63,9 @@ TEST_F(CMessageZarTest, LendsItsCodesToLastingPluginErrors)
 TEST_F(CMessageZarTest, NumbersUpToAHundredClasses)
 {
     EXPECT_EQ(sink.registerClass("ZAR "), 0);
-    for (int number = 1; number < 100; ++number)
+    EXPECT_EQ(sink.registerClass("Fading"), 1);
+    EXPECT_EQ(Debug::getModuleTable().back().classDescriptions, QStringList({"ZAR    ", "Fading "}));
+    for (int number = 2; number < 100; ++number)
         EXPECT_EQ(sink.registerClass(std::to_string(number).c_str()), number);
     EXPECT_EQ(sink.registerClass("one too many"), 0);
     EXPECT_EQ(sink.registerClass("42"), 42);
