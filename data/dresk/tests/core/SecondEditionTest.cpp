@@ -288,6 +288,20 @@ TEST(SecondEdition, PrintsTheDetailPageAndLeavesTheStreamAsItWas)
                               "\n2: two    1.00    d    e    1234.5    \nff 1.125");
 }
 
+TEST(SecondEdition, PrintsTheSummaryUnderItsHeading)
+{
+    HwDatablock2Edition block = blockOf(calibImage(simpleTable()));
+    block.setEepromSector(3);
+    HwSDataBlockCfg cfg;
+    cfg.blockString = "LEVELS";
+    std::ostringstream page;
+    block.printDebugPageSummary(HwDatablock2Edition::printDebugPageHeading(page, true), cfg);
+
+    const QString lines = QString::fromStdString(page.str()).remove('#').replace('\n', '|').simplified();
+    EXPECT_EQ(lines, "|| D E B U G - I N F O R M A T I O N | EEPROM / FLASH | Block Summary ||| NEW CONCEPT |SECTOR: 3||"
+                     "Block Id: Block Name: Update Index: Date:||21000 LEVELS 1.05 ||");
+}
+
 TEST(SecondEdition, ReadsTheCompactLayout)
 {
     HwDatablock2Edition block;
