@@ -298,8 +298,9 @@ TEST(SecondEdition, PrintsTheSummaryUnderItsHeading)
     block.printDebugPageSummary(HwDatablock2Edition::printDebugPageHeading(page, true), cfg);
 
     const QString lines = QString::fromStdString(page.str()).remove('#').replace('\n', '|').simplified();
-    EXPECT_EQ(lines, "|| D E B U G - I N F O R M A T I O N | EEPROM / FLASH | Block Summary ||| NEW CONCEPT |SECTOR: 3||"
-                     "Block Id: Block Name: Update Index: Date:||21000 LEVELS 1.05 ||");
+    EXPECT_EQ(lines,
+              "|| D E B U G - I N F O R M A T I O N | EEPROM / FLASH | Block Summary ||| NEW CONCEPT |SECTOR: 3||"
+              "Block Id: Block Name: Update Index: Date:||21000 LEVELS 1.05 ||");
 }
 
 TEST(SecondEdition, ReadsTheCompactLayout)

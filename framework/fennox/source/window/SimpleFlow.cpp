@@ -2,6 +2,11 @@
 
 namespace VqTolm {
 
+void SimpleFlow::addItem(QLayoutItem* item)
+{
+    m_items.emplace_back(item);
+}
+
 QLayoutItem* SimpleFlow::itemAt(int index) const
 {
     return index >= 0 && index < count() ? m_items[index].get() : nullptr;

@@ -13,7 +13,7 @@ class SimpleFlow : public QLayout
 public:
     explicit SimpleFlow(QLayout* parentLayout) { parentLayout->addItem(this); }
 
-    void addItem(QLayoutItem* item) override { m_items.emplace_back(item); }
+    void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(m_items.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
