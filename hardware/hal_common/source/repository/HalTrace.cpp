@@ -1,0 +1,62 @@
+#include <hal_common/repository/HalTrace.h>
+
+#include <common/Text.h>
+#include <fennox/Debug.h>
+#include <fennox/Log.h>
+#include <taliq/ErrorLog.h>
+
+#include <cstdio>
+
+namespace VqTolm {
+
+namespace {
+
+constexpr int hardwareModule = 2;
+constexpr int traceLevel = 1;
+constexpr int longestTrace = 1023;
+
+template <int messageClass>
+[[gnu::format(printf, 1, 0)]] void trace(const char* format, va_list arguments)
+{
+    if (!Debug::isActive(hardwareModule, messageClass, traceLevel))
+        return;
+    const QString text = QString::fromLatin1(formatTextV(format, arguments).c_str()).left(longestTrace);
+    Debug::println(hardwareModule, traceLevel, text, messageClass, 0, nullptr, -1);
+}
+
+[[gnu::format(printf, 1, 0)]] void writeToStandardError(const char* format, va_list arguments)
+{
+    std::fputs(formatTextV(format, arguments).c_str(), stderr);
+}
+
+} // namespace
+
+// Only the variadic function itself can open its argument list.
+#define DEFINE_PRINTF(name, output) \
+    void name(const char* format, ...) \
+    { \
+        va_list arguments; \
+        va_start(arguments, format); \
+        output(format, arguments); \
+        va_end(arguments); \
+    }
+
+DEFINE_PRINTF(halDebugPrintf, trace<0>)
+DEFINE_PRINTF(halCacheDebugPrintf, trace<2>)
+DEFINE_PRINTF(halStateDebugPrintf, trace<3>)
+DEFINE_PRINTF(halRepositoryDebugPrintf, trace<4>)
+DEFINE_PRINTF(standardErrorPrintf, writeToStandardError)
+DEFINE_PRINTF(errorPrintf, errorVprintf)
+
+void errorVprintf(const char* format, va_list arguments)
+{
+    const std::string text = formatTextV(format, arguments);
+    std::fprintf(stderr, "\033[1;31mError:\033[0;0m   %s", text.c_str());
+    if (std::FILE* log = ErrorLog::getLogAccess()) {
+        std::fputs(text.c_str(), log);
+        std::fflush(log);
+    }
+    logHistory(nullptr, 0, format, arguments);
+}
+
+} // namespace VqTolm

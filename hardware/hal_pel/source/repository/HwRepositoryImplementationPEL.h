@@ -1,0 +1,105 @@
+#pragma once
+
+#include <hal_common/repository/HwRepositoryBase.h>
+
+#include <atomic>
+
+namespace VqTolm {
+
+/// The repository of the PEL model. Its operations are spread over the files Repository*.cpp, one for each section
+/// below; those that make the objects of another job lie in that job's folder.
+class HwRepositoryImplementationPEL : public HwRepositoryBase
+{
+public:
+    static constexpr std::uint32_t familyPel = 4;
+    static constexpr std::uint32_t variantPel100A = 256;
+    static constexpr std::uint32_t variantPel100M = 512;
+
+    HwRepositoryImplementationPEL();
+    ~HwRepositoryImplementationPEL() override;
+
+    // Start and end
+    int initIfc(HwEHalState command) override;
+    std::uint32_t exitIfc() override;
+    std::uint32_t initServiceExt(IHwRepository** repository) override;
+    int exitServiceExt() override;
+    bool isSimulation() override { return s_simulation; }
+
+    // Identification
+    std::uint32_t getDeviceFamily() override { return m_family; }
+    std::uint32_t getModelVariant() override { return m_modelVariant; }
+    QString getModelName() override;
+    double getMaxFrequency() override;
+    double getMinFrequency() override;
+    void getHwPathCounts(std::uint32_t* first, std::uint32_t* second, std::uint32_t* third,
+                         std::uint32_t* fourth) override;
+    void registerDeviceBoard(std::uint32_t kind, int instance, const std::uint32_t* identity,
+                             std::uint32_t productIndex, std::uint32_t serialNumber, const QString& status,
+                             const QString&, bool) override;
+    void getBoardList(std::uint32_t group, std::vector<HwBoardDescriptor>& descriptors) override;
+    int reservedSlot96() override { return 9; }
+
+    // EEPROM chips and stores
+    IHwVariantEeprom* getHwVariantEeprom(HwEDeviceBoard board, int, int instance) override;
+    IHwVariantEeprom* createHwVariantEepromOnSerialBus(HwESerialBusDevice device) override;
+    IHwVariantEeprom* createHwVariantEeprom(HwEDeviceBoard board) override;
+    IHwVariantEeprom* createHwVariantEepromWithAccess(HwEDeviceBoard board, IHwEepromAccess* access) override;
+    IHwVariantEeprom* createHwVariantEepromOnSpi(HwESpiDevice device) override;
+    void destroyHwVariantEeprom(IHwVariantEeprom* store) override;
+    HwEepromBaseDevice* createHwEepromM25P80OnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice) override;
+    HwEepromBaseDevice* createHwEepromM25P80OnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits) override;
+    HwEepromBaseDevice* createHwEepromM25P80(HwEepromBaseInterface* bus) override;
+    void destroyHwEepromM25P80(HwEepromBaseDevice* chip) override;
+    HwEepromBaseDevice* createHwXircorX25xxOnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice) override;
+    HwEepromBaseDevice* createHwXircorX25xxOnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits) override;
+    HwEepromBaseDevice* createHwXircorX25xx(HwEepromBaseInterface* bus) override;
+    void destroyHwXircorX25xx(HwEepromBaseDevice* chip) override;
+    HwEepromBaseInterface* createHwSerialBusEepromInterface(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice, std::uint16_t addressBits) override;
+    void destroyHwSerialBusEepromInterface(HwEepromBaseInterface* bus) override;
+
+    // The multiplier
+
+    // The interface board
+    HwInterruptController* getInterruptController() override { return nullptr; }
+
+    // The modulation board and the diagnosis
+    IHwDiagnose* getHwDiagnose() override { return nullptr; }
+
+private:
+    // Start and end
+    void startLayer();
+    void stopLayer();
+    static void printState(const char* operation, const char* moment);
+
+    // Bring-up
+    int initializeHwToMinimum();
+    int initializeHwUpToMaximum(int status);
+    int checkDevicePlausibility();
+    /// Enters a board that is only simulated.
+    void addInactiveBoard(HwEBguDevice slot);
+
+    // Simulation
+    void startSimulation();
+    int setSimulationConfiguration();
+    void simulateDoubler(const QString& description);
+
+    // Identification
+    void setModelRecognised();
+    bool isPciFpgaUpToDate() const;
+
+    // The library can stay loaded after it has been closed, so the last repository resets these.
+    static inline int s_repositoryCount = 0;
+    static inline bool s_initialised = false;
+    static inline std::atomic<bool> s_simulation = false;
+    static inline std::uint32_t s_serviceExtCount = 0;
+    static inline bool s_modelDetected = false;
+
+    std::uint32_t m_pathCount0 = 0;
+    std::uint32_t m_pathCount1 = 0;
+    std::uint32_t m_pathCount2 = 0;
+    std::uint32_t m_modelVariant = variantPel100A;
+    int m_setupStatus = 0;
+    bool m_showProgress = false;
+};
+
+} // namespace VqTolm
