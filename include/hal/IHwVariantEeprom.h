@@ -50,9 +50,13 @@ public:
     virtual bool updateEventCountByte(HwDatablock* key, std::uint32_t offset, std::uint8_t value) = 0;
 
     virtual bool verifyDatablock(std::uint32_t id, HwDatablock* block) = 0;
+    /// Takes over the block and gives it its place, which writeVariantEepromData() then writes. False, with the store
+    /// unchanged, when there is no room for it.
     virtual bool insertDatablock(std::uint32_t id, HwDatablock* block, bool) = 0;
+    /// False when a block read back differently.
     virtual bool writeVariantEepromData() = 0;
     virtual bool removeDatablock(std::uint32_t id) = 0;
+    /// All blocks back to back. The caller frees `*data` with delete[].
     virtual bool getAllDatablockData(std::uint8_t** data, std::uint32_t* size) = 0;
     virtual void getDatablockCatalog(std::vector<HwSDatablockCatalogEntry>& catalog) = 0;
     virtual bool verifyDatablock(HwDatablock* block) = 0;

@@ -11,17 +11,16 @@ namespace VqTolm {
 
 namespace {
 
-constexpr int hardwareModule = 2;
-constexpr int traceLevel = 1;
+constexpr int messageClass = 1;
 constexpr int longestTrace = 1023;
 
-template <int messageClass>
+template <int level>
 [[gnu::format(printf, 1, 0)]] void trace(const char* format, va_list arguments)
 {
-    if (!Debug::isActive(hardwareModule, messageClass, traceLevel))
+    if (!Debug::isActive(Debug::kernelModule, level, messageClass))
         return;
     const QString text = QString::fromLatin1(formatTextV(format, arguments).c_str()).left(longestTrace);
-    Debug::println(hardwareModule, traceLevel, text, messageClass, 0, nullptr, -1);
+    Debug::println(Debug::kernelModule, messageClass, text, level);
 }
 
 [[gnu::format(printf, 1, 0)]] void writeToStandardError(const char* format, va_list arguments)

@@ -104,7 +104,7 @@ std::uint32_t HwRepositoryImplementationPEL::initServiceExt(IHwRepository** repo
     const bool firstStart = !s_initialised;
     if (firstStart) {
         // A service client has a console of its own, which traces must not fill.
-        Debug::setOutputReceiver(Debug::allModules, [](auto...) {});
+        Debug::setOutputReceiver(Debug::allModules, [](const QString&) {});
         startLayer();
         if (s_simulation)
             setSimulationConfiguration();

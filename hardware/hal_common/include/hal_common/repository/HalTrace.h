@@ -6,7 +6,7 @@
 
 namespace VqTolm {
 
-/// Traces of the hardware module, in its classes 0, 2, 3 and 4. Texts are cut after 1023 characters.
+/// Traces of the kernel module, at the levels 0, 2, 3 and 4. Texts are cut after 1023 characters.
 [[gnu::format(printf, 1, 2)]] void halDebugPrintf(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void halCacheDebugPrintf(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void halStateDebugPrintf(const char* format, ...);

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <dresk/HwDatablock.h>
+#include <hal/HwEnumerations.h>
+#include <hal/IHwVariantEeprom.h>
+#include <hal_common/eeprom/EepromLayout.h>
+#include <hal_common/eeprom/IHwEepromAccess.h>
+
+#include <map>
+#include <memory>
+
+namespace VqTolm {
+
+class IHwEepromDataCfgReader;
+class IHwRepository;
+
+/// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
+/// and closes them with an end marker. A flash does the same in each sector that the configuration file names.
+///
+/// The store has no lock: it serves one user at a time.
+class HwVariantEepromBase : public IHwVariantEeprom, public HwObject
+{
+public:
+    ~HwVariantEepromBase() override;
+    HwVariantEepromBase(const HwVariantEepromBase&) = delete;
+    HwVariantEepromBase& operator=(const HwVariantEepromBase&) = delete;
+
+    // Lookup
+    HwDatablock* getDatablockByName(const QString& name, bool* checksumOk) override;
+    HwDatablock* getDatablock(std::uint32_t id, bool* checksumOk) override;
+    bool hasDatablock(std::uint32_t id) override { return findDatablock(id) != nullptr; }
+    bool isFlash() const override { return m_sectorSize != 0; }
+    bool verifyDatablock(std::uint32_t id, HwDatablock* block) override;
+    bool verifyDatablock(HwDatablock* block) override;
+
+    // The chip itself. Without one, writes do nothing and reads give zeros.
+    void sectorErase(std::uint32_t address) override;
+    void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait) override;
+    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override;
+
+    // Update
+    void checkDatablockAccepted(std::uint32_t id, HwDatablock* block) override;
+    bool insertDatablock(std::uint32_t id, HwDatablock* block, bool) override;
+    bool removeDatablock(std::uint32_t id) override;
+    bool writeVariantEepromData() override;
+    bool updateEventCountWord(HwDatablock* key, std::uint32_t offset, std::uint16_t value) override;
+    bool updateEventCountByte(HwDatablock* key, std::uint32_t offset, std::uint8_t value) override;
+
+    // Reports. They show what has been read so far and do not read themselves.
+    void dumpDatablocksToFile(const std::string& fileName) override;
+    QString getCatalogText(const std::string& fileName) override;
+    bool getAllDatablockData(std::uint8_t** data, std::uint32_t* size) override;
+    void getDatablockCatalog(std::vector<HwSDatablockCatalogEntry>& catalog) override;
+
+protected:
+    /// Without a repository, that of instance 0 is taken.
+    explicit HwVariantEepromBase(IHwRepository* repository);
+
+    void useOwnChip(std::unique_ptr<IHwEepromAccess> chip);
+    void setFlashGeometry(std::uint32_t sectorSize, std::uint32_t sectorCount);
+    /// Reads the blocks, and takes the board's name from its identity block.
+    void readName();
+    Bytes readBytes(std::uint32_t address, std::uint32_t count);
+
+    IHwRepository* const m_repository;
+    HwESpiDevice m_spiDevice = HwESpiDevice::None;
+    HwESerialBusDevice m_serialBusDevice = HwESerialBusDevice::None;
+    HwEDeviceBoard m_deviceBoard = HwEDeviceBoard::LAST;
+    IHwEepromAccess* m_eepromAccess = nullptr;
+    std::uint32_t m_storeSize = 2047; ///< Every address in use lies below it.
+
+private:
+    using BlockPointer = std::unique_ptr<HwDatablock>;
+
+    struct Position
+    {
+        std::uint32_t sector = 0;
+        std::uint32_t address = 0;
+    };
+
+    static constexpr const char* unknownName = "Unknown";
+
+    // Lookup
+    HwDatablock* findDatablock(std::uint32_t id);
+    EepromArea areaOf(std::uint32_t sector) const;
+    std::uint32_t getNextSector(std::uint32_t sector) const;
+    /// As many bytes as the block's size field says, whatever the length of its image.
+    static Bytes storedImageOf(const HwDatablock& block);
+
+    // Reading
+    void readBlocksFromDevice();
+    bool readBlock(Position& position);
+    BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
+    bool isBlockAt(std::uint32_t address, std::uint32_t limit);
+    void addBlock(BlockPointer block, const Position& position);
+    bool advanceToNextSector(Position& position) const;
+    bool repairBlockArea(HwDatablock& damaged, Position& position);
+    std::uint32_t repairLimit(std::uint32_t sector);
+    void signalBlockError(int code, std::uint32_t id, const Position& position) const;
+    QString designation() const;
+
+    // Update
+    BlockPointer adopt(HwDatablock* block) const;
+    bool insert(BlockPointer block);
+    BlockPlaces currentPlaces() const;
+    std::vector<ConfiguredSector> configuredSectors() const;
+    bool fits(const EepromLayout& layout) const;
+    void applyLayout(const EepromLayout& layout);
+    bool writeArea(const EepromArea& area);
+    void eraseArea(const EepromArea& area);
+    bool writeBlock(HwDatablock& block);
+    void traceWriteBack(const char* step, std::uint32_t number) const;
+    bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
+
+    IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.
+    std::unique_ptr<IHwEepromAccess> m_ownChip;
+    QString m_name = unknownName;
+    std::uint32_t m_sectorSize = 0; ///< 0 for an EEPROM.
+    std::uint32_t m_sectorCount = 1;
+    std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
+    std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
+    std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
+};
+
+} // namespace VqTolm

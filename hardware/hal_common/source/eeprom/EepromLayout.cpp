@@ -1,0 +1,123 @@
+#include <hal_common/eeprom/EepromLayout.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace VqTolm {
+
+namespace {
+
+BlockPlaces::iterator findPlace(BlockPlaces& places, std::uint32_t id)
+{
+    return std::find_if(places.begin(), places.end(), [id](const BlockPlace& place) { return place.id == id; });
+}
+
+bool liesIn(const BlockPlace& place, const EepromArea& area)
+{
+    return place.address >= area.begin && place.address < area.end;
+}
+
+/// Lines the chosen blocks up from the start of the area, in the order that they have in the layout.
+template <typename Chooser>
+void pack(EepromLayout& layout, const EepromArea& area, Chooser chosen)
+{
+    std::uint32_t address = area.begin;
+    for (BlockPlace& place : layout.places) {
+        if (!chosen(place))
+            continue;
+        place.sector = area.sector;
+        place.address = address;
+        address += place.size;
+        if (address >= area.end && !layout.misfit)
+            layout.misfit = {place, area};
+    }
+    layout.changedAreas.push_back(area);
+}
+
+/// The last configured sector that is not above the given one.
+const ConfiguredSector& sectorAtOrBelow(const std::vector<ConfiguredSector>& sectors, std::uint32_t sector)
+{
+    return *std::find_if(sectors.rbegin(), sectors.rend(),
+                         [sector](const ConfiguredSector& candidate) { return candidate.area.sector <= sector; });
+}
+
+/// Where a block belongs: its sector, and its rank in there. Blocks that are listed nowhere come last, by id.
+std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<ConfiguredSector>& sectors, const BlockPlace& place)
+{
+    for (const ConfiguredSector& sector : sectors) {
+        const auto listed = std::find(sector.ids.begin(), sector.ids.end(), place.id);
+        if (listed != sector.ids.end())
+            return {&sector, listed - sector.ids.begin()};
+    }
+    const ConfiguredSector& sector = sectorAtOrBelow(sectors, place.sector);
+    return {&sector, sector.ids.size() + place.id};
+}
+
+} // namespace
+
+EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::uint32_t storeSize)
+{
+    if (const auto old = findPlace(places, block.id); old != places.end()) {
+        block.address = old->address;
+        *old = block;
+    } else {
+        block.address = places.empty() ? 0 : places.back().address + places.back().size;
+        places.push_back(block);
+    }
+
+    EepromLayout layout{std::move(places), {}, {}};
+    pack(layout, {0, block.address, storeSize}, [&](const BlockPlace& place) { return place.address >= block.address; });
+    return layout;
+}
+
+EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const std::vector<ConfiguredSector>& sectors,
+                                     std::uint32_t sectorSize)
+{
+    std::map<std::uint32_t, EepromArea> changed;
+    // A copy that stayed behind could be read in place of the block, so the area that a block leaves is rewritten too.
+    const auto leave = [&](const BlockPlace& place) {
+        EepromArea area = sectorAtOrBelow(sectors, place.sector).area;
+        if (place.sector * sectorSize >= area.end)
+            area = {place.sector, place.sector * sectorSize, (place.sector + 1) * sectorSize};
+        changed.emplace(area.sector, area);
+    };
+
+    if (const auto old = findPlace(places, block.id); old != places.end()) {
+        leave(*old);
+        places.erase(old);
+    }
+    block.sector = sectors.back().area.sector;
+    places.push_back(block);
+
+    for (BlockPlace& place : places) {
+        const EepromArea& home = homeOf(sectors, place).first->area;
+        const bool isNew = place.id == block.id;
+        if (!isNew && place.sector == home.sector && place.address + place.size <= home.end)
+            continue;
+        if (!isNew)
+            leave(place);
+        place.sector = home.sector;
+        changed.emplace(home.sector, home);
+    }
+
+    EepromLayout layout{std::move(places), {}, {}};
+    std::sort(layout.places.begin(), layout.places.end(),
+              [&](const BlockPlace& a, const BlockPlace& b) { return homeOf(sectors, a) < homeOf(sectors, b); });
+    for (const auto& entry : changed)
+        pack(layout, entry.second, [&](const BlockPlace& place) { return place.sector == entry.first; });
+    std::stable_sort(layout.places.begin(), layout.places.end(),
+                     [](const BlockPlace& a, const BlockPlace& b) { return a.address < b.address; });
+    return layout;
+}
+
+EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area)
+{
+    if (const auto removed = findPlace(places, id); removed != places.end())
+        places.erase(removed);
+    EepromLayout layout{std::move(places), {}, {}};
+    pack(layout, area, [&](const BlockPlace& place) { return liesIn(place, area); });
+    return layout;
+}
+
+} // namespace VqTolm

@@ -1,0 +1,135 @@
+#include <hal_common/eeprom/HwVariantEepromBase.h>
+
+#include "eeprom/DatablockCheck.h"
+
+#include <dresk/HwDatablockIdent.h>
+#include <hal/IHwRepository.h>
+#include <hal_common/eeprom/IHwEepromDataCfgReader.h>
+#include <sostra/Sostra.h>
+
+namespace VqTolm {
+
+HwVariantEepromBase::HwVariantEepromBase(IHwRepository* repository)
+    : m_repository(repository ? repository : Sostra::getHalPointer(0))
+{
+    if (m_repository) {
+        m_cfgReader = m_repository->createHwEepromDataCfgReader(0, static_cast<int>(m_repository->getDeviceFamily()),
+                                                                static_cast<int>(m_repository->getModelVariant()));
+    }
+}
+
+HwVariantEepromBase::~HwVariantEepromBase()
+{
+    if (m_cfgReader)
+        m_repository->destroyHwEepromDataCfgReader(m_cfgReader);
+}
+
+void HwVariantEepromBase::useOwnChip(std::unique_ptr<IHwEepromAccess> chip)
+{
+    m_ownChip = std::move(chip);
+    m_eepromAccess = m_ownChip.get();
+}
+
+void HwVariantEepromBase::setFlashGeometry(std::uint32_t sectorSize, std::uint32_t sectorCount)
+{
+    m_sectorSize = sectorSize;
+    m_sectorCount = sectorCount;
+    m_storeSize = sectorSize * sectorCount - 1;
+}
+
+void HwVariantEepromBase::readName()
+{
+    bool checksumOk = false;
+    HwDatablockIdent ident;
+    ident.setData(getDatablock(identBlockId, &checksumOk));
+    if (checksumOk)
+        m_name = ident.getName().trimmed();
+}
+
+HwDatablock* HwVariantEepromBase::findDatablock(std::uint32_t id)
+{
+    if (m_blocks.empty())
+        readBlocksFromDevice();
+    const auto found = m_blocks.find(id);
+    return found == m_blocks.end() ? nullptr : found->second.get();
+}
+
+HwDatablock* HwVariantEepromBase::getDatablock(std::uint32_t id, bool* checksumOk)
+{
+    HwDatablock* block = findDatablock(id);
+    if (block && checksumOk)
+        *checksumOk = block->verifyChecksum();
+    return block;
+}
+
+HwDatablock* HwVariantEepromBase::getDatablockByName(const QString& name, bool* checksumOk)
+{
+    const QLatin1String userPrefix("USER_");
+    if (name.startsWith(userPrefix))
+        return getDatablock(name.midRef(userPrefix.size()).toUInt(), checksumOk);
+
+    HwSDataBlockCfg record;
+    if (m_cfgReader)
+        m_cfgReader->findBlock(m_name, name, record);
+    return getDatablock(record.blockId, checksumOk);
+}
+
+bool HwVariantEepromBase::verifyDatablock(std::uint32_t id, HwDatablock* block)
+{
+    return block && isDatablockIntact(id, *block);
+}
+
+bool HwVariantEepromBase::verifyDatablock(HwDatablock* block)
+{
+    return block && verifyDatablock(block->getId(), block);
+}
+
+std::uint32_t HwVariantEepromBase::getNextSector(std::uint32_t sector) const
+{
+    return std::min(m_cfgReader ? m_cfgReader->nextSectorNumber(m_name, sector) : sector, m_sectorCount);
+}
+
+EepromArea HwVariantEepromBase::areaOf(std::uint32_t sector) const
+{
+    if (!isFlash())
+        return {0, 0, m_storeSize};
+    return {sector, sector * m_sectorSize, std::max(getNextSector(sector), sector + 1) * m_sectorSize};
+}
+
+Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
+{
+    HwDatablock stored(block);
+    HwDatablock::swapDataTo(HwEDataFormatTyp::Intel, static_cast<std::uint16_t>(stored.getId()), &stored);
+    stored.resizeData(stored.getBlockSize());
+    return stored.getImage();
+}
+
+void HwVariantEepromBase::sectorErase(std::uint32_t address)
+{
+    if (m_eepromAccess && isFlash())
+        m_eepromAccess->sectorErase(address);
+}
+
+void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait)
+{
+    if (m_eepromAccess)
+        m_eepromAccess->writeMemoryArray(address, data, count, wait);
+}
+
+void HwVariantEepromBase::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
+{
+    if (m_eepromAccess)
+        m_eepromAccess->readMemoryArray(address, buffer, count);
+    else
+        std::fill_n(buffer, count, 0);
+}
+
+Bytes HwVariantEepromBase::readBytes(std::uint32_t address, std::uint32_t count)
+{
+    Bytes bytes(count);
+    if (count > 0)
+        readMemoryArray(address, bytes.data(), count);
+    return bytes;
+}
+
+} // namespace VqTolm

@@ -1,0 +1,188 @@
+#include <hal_common/eeprom/HwVariantEepromBase.h>
+
+#include "eeprom/DatablockCheck.h"
+
+#include <dresk/HwDatablockEnd.h>
+#include <dresk/HwDatablockIdent.h>
+#include <hal_common/repository/HalErrors.h>
+#include <hal_common/repository/HalTrace.h>
+#include <hal_common/repository/HwDeviceBoardName.h>
+#include <pirrel/Pirrel.h>
+#include <taliq/TAVProperties.h>
+
+namespace VqTolm {
+
+namespace {
+
+constexpr int readAttempts = 11;
+constexpr std::uint32_t largestBlockSize = 0xFFFC;
+
+std::uint32_t idOf(const Bytes& header)
+{
+    return readField<std::uint16_t>(header, 0);
+}
+
+std::uint32_t sizeOf(const Bytes& header)
+{
+    return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
+}
+
+} // namespace
+
+void HwVariantEepromBase::readBlocksFromDevice()
+{
+    m_blocks.clear();
+    m_blockOrder.clear();
+    if (!m_eepromAccess) {
+        errorPrintf("HwVariantEepromBase::readBlocksFromDevice: missing eepromAccess\n");
+        return;
+    }
+
+    Position position;
+    for (bool done = false; !done;) {
+        const bool inStore = position.address < m_storeSize;
+        const std::uint32_t id = inStore ? idOf(readBytes(position.address, endBlockSize)) : endBlockId;
+        if (position.address == 0 && id != identBlockId && id != alternativeIdentBlockId)
+            return;
+        if (!endsBlockList(id)) {
+            done = readBlock(position);
+            continue;
+        }
+        if (m_blocks.count(endBlockId) == 0)
+            addBlock(std::make_unique<HwDatablockEnd>(), position);
+        done = advanceToNextSector(position);
+    }
+}
+
+/// Moves the position past the block. True when nothing can follow it.
+bool HwVariantEepromBase::readBlock(Position& position)
+{
+    const Position start = position;
+    std::uint32_t id = 0;
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        BlockPointer block = readCandidate(start.address, m_storeSize, id);
+        if (!verifyDatablock(id, block.get()))
+            continue;
+        position.address += block->getBlockSize();
+        if (m_blocks.count(block->getId()) == 0)
+            addBlock(std::move(block), start);
+        return false;
+    }
+
+    auto damaged = std::make_unique<HwDatablock>(true);
+    const bool done = repairBlockArea(*damaged, position);
+    addBlock(std::move(damaged), start);
+    signalBlockError(HalError::eepromReadVerifyFailed, id, start);
+    return done;
+}
+
+/// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
+HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id)
+{
+    const Bytes header = readBytes(address, blockHeaderSize);
+    id = idOf(header);
+    const std::uint32_t size = std::min(sizeOf(header), limit - address);
+    auto block = std::make_unique<HwDatablock>(true);
+    block->resizeData(size);
+    if (size > 0)
+        readMemoryArray(address, reinterpret_cast<std::uint8_t*>(block->getData()), size);
+    return block;
+}
+
+bool HwVariantEepromBase::isBlockAt(std::uint32_t address, std::uint32_t limit)
+{
+    if (address >= limit)
+        return false;
+    std::uint32_t id = 0;
+    const BlockPointer block = readCandidate(address, limit, id);
+    return verifyDatablock(id, block.get());
+}
+
+void HwVariantEepromBase::addBlock(BlockPointer block, const Position& position)
+{
+    block->setEepromAddress(position.address);
+    block->setEepromSector(position.sector);
+    m_blockOrder.push_back(block->getId());
+    m_blocks.try_emplace(m_blockOrder.back(), std::move(block));
+}
+
+/// True at the end of the store.
+bool HwVariantEepromBase::advanceToNextSector(Position& position) const
+{
+    if (isFlash()) {
+        position.sector = position.address / m_sectorSize + 1;
+        position.address = position.sector * m_sectorSize;
+        if (position.address <= m_storeSize)
+            return false;
+    }
+    position.address = m_storeSize;
+    return true;
+}
+
+/// Finds where readable blocks go on, and keeps the bytes up to there as the damaged block, so that a write-back
+/// preserves them. True when nothing can follow.
+bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& position)
+{
+    const std::uint32_t start = position.address;
+    const std::uint32_t limit = repairLimit(position.sector);
+    if (start >= limit)
+        return true;
+
+    bool done = false;
+    if (TAVProperties::getIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0, 0) == 1) {
+        do
+            ++position.address;
+        while (position.address < limit && !isBlockAt(position.address, limit));
+        if (isFlash() && position.address == limit)
+            position.sector = limit / m_sectorSize;
+    } else {
+        const std::uint32_t next = start + sizeOf(readBytes(start, blockHeaderSize));
+        if (next > start && isBlockAt(next, limit))
+            position.address = next;
+        else
+            done = advanceToNextSector(position);
+    }
+
+    const std::uint32_t length = std::min(position.address - start, largestBlockSize);
+    damaged.setDataWithoutChecksumCheck(readBytes(start, length).data(), length);
+    damaged.setBlockSizeWithoutCalcChecksumm(static_cast<std::uint16_t>(length));
+    damaged.setDatablockToCorrupt(true);
+    return done;
+}
+
+std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
+{
+    // The first read is still under way, so the name that the configuration goes by may not be known yet.
+    const auto record = readField<HwSDatablockIdent>(readBytes(0, sizeof(HwSDatablockIdent)), 0);
+    HwDatablockIdent ident;
+    const bool identIntact = ident.setBlock(&record) == 0;
+    if (identIntact)
+        m_name = ident.getName().trimmed();
+    return std::min(identIntact && !isFlash() ? ident.getEepromSize() : areaOf(sector).end, m_storeSize);
+}
+
+void HwVariantEepromBase::signalBlockError(int code, std::uint32_t id, const Position& position) const
+{
+    const QString text = QString(" Header ID: %1, Variant-Eeprom: ").arg(id) + designation() +
+                         QString(", Sector: %1, Eeprom Address: 0x%2").arg(position.sector).arg(position.address, 0, 16);
+    // Taken back first, so that the error is announced again for each block.
+    Pirrel().unset(code);
+    Pirrel().flush();
+    Pirrel().set(code, text);
+    Pirrel().flush();
+}
+
+QString HwVariantEepromBase::designation() const
+{
+    if (m_name != unknownName)
+        return m_name;
+    if (m_deviceBoard != HwEDeviceBoard::LAST)
+        return deviceBoardName(m_deviceBoard).name;
+    if (m_serialBusDevice != HwESerialBusDevice::None)
+        return QString("HwESerialBusDevice %1").arg(static_cast<int>(m_serialBusDevice));
+    if (m_spiDevice != HwESpiDevice::None)
+        return QString("HwESpiDevice: %1").arg(static_cast<unsigned>(m_spiDevice));
+    return {};
+}
+
+} // namespace VqTolm

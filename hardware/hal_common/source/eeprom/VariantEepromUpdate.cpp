@@ -1,0 +1,292 @@
+#include <hal_common/eeprom/HwVariantEepromBase.h>
+
+#include "eeprom/DatablockCheck.h"
+
+#include <dresk/HwDatablockEnd.h>
+#include <dresk/HwDatablockEventCount.h>
+#include <hal_common/eeprom/IHwEepromDataCfgReader.h>
+#include <hal_common/repository/HalErrors.h>
+#include <pirrel/Pirrel.h>
+#include <platform/Clock.h>
+
+#include <set>
+
+namespace VqTolm {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
+constexpr auto erasePause = 1200ms;
+
+/// Blocks from this id on get a pause between writing and reading back.
+constexpr std::uint32_t firstSlowBlockId = 20500;
+constexpr auto slowBlockPause = 10ms;
+
+QString decimal(std::uint32_t number)
+{
+    return QString::number(number);
+}
+
+QString hexadecimal(std::uint32_t number)
+{
+    return QString::number(number, 16);
+}
+
+} // namespace
+
+/// A caller may hand back a block that it got from the store, and the store must not own that twice.
+HwVariantEepromBase::BlockPointer HwVariantEepromBase::adopt(HwDatablock* block) const
+{
+    for (const auto& stored : m_blocks) {
+        if (stored.second.get() == block)
+            return std::make_unique<HwDatablock>(*block);
+    }
+    return BlockPointer(block);
+}
+
+void HwVariantEepromBase::checkDatablockAccepted(std::uint32_t id, HwDatablock* given)
+{
+    BlockPointer block = adopt(given);
+    if (!m_cfgReader)
+        return;
+    if (!verifyDatablock(id, block.get())) {
+        Pirrel().signal(HalError::eepromWriteDenied, "checksum of receiving data wrong");
+        return;
+    }
+    HwSDataBlockCfg record;
+    if (!m_cfgReader->findBlockById(m_name, id, record)) {
+        Pirrel().signal(HalError::datablockNotAccepted, TavPathA,
+                        "The specified datablock: " + decimal(block->getId()) + " is not accepted for the specified device: " + m_name);
+        return;
+    }
+
+    // Counters are written all the time, and nobody wants to hear of it.
+    const bool isCounter = (id >= firstStatisticBlockId && id <= lastStatisticBlockId) ||
+                           block->getMagicIdentifierEventCount() == block->getChecksum32();
+    block->setEepromSector(record.sectorNumber);
+    const bool inserted = insert(std::move(block));
+    if (writeVariantEepromData() && inserted && !isCounter) {
+        Pirrel().signal(HalError::datablockInserted, TavPathA,
+                        "The specified datablock: " + decimal(id) + " is accepted for the specified device: " + m_name);
+    }
+}
+
+bool HwVariantEepromBase::insertDatablock(std::uint32_t, HwDatablock* block, bool)
+{
+    return insert(adopt(block));
+}
+
+bool HwVariantEepromBase::insert(BlockPointer block)
+{
+    // Such a block would hide all those behind it from the next reader.
+    if (!block || endsBlockList(block->getId()) || block->getBlockSize() < blockHeaderSize)
+        return false;
+    if (m_blocks.empty())
+        readBlocksFromDevice();
+
+    if (isFlash() && m_cfgReader)
+        m_cfgReader->reload();
+    if (!isFlash() && block->getEepromSector() != 0) {
+        Pirrel().signal(HalError::eepromHasNoSectors,
+                        "On deviceBoard: " + m_name + " there is a eeprom installed!  so the new data are append to existing data and not installed in sector " + decimal(block->getEepromSector()));
+    }
+
+    const BlockPlace place{block->getId(), block->getBlockSize()};
+    const EepromLayout layout = isFlash() ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
+                                          : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
+    if (!fits(layout))
+        return false;
+    m_blocks[place.id] = std::move(block);
+    applyLayout(layout);
+    return true;
+}
+
+bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
+{
+    const HwDatablock* block = findDatablock(id);
+    if (!block) {
+        Pirrel().signal(HalError::datablockNotFound, " Datablock ID: " + decimal(id));
+        return false;
+    }
+
+    EepromArea area = areaOf(block->getEepromSector());
+    if (!isFlash())
+        area.begin = block->getEepromAddress();
+    const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
+    if (!fits(layout))
+        return false;
+    m_blocks.erase(id);
+    applyLayout(layout);
+    return writeVariantEepromData();
+}
+
+BlockPlaces HwVariantEepromBase::currentPlaces() const
+{
+    BlockPlaces places;
+    // A damaged block can repeat the id of another one.
+    std::set<std::uint32_t> seen;
+    for (const std::uint32_t id : m_blockOrder) {
+        const HwDatablock& block = *m_blocks.at(id);
+        if (!endsBlockList(id) && seen.insert(id).second)
+            places.push_back({id, block.getBlockSize(), block.getEepromSector(), block.getEepromAddress()});
+    }
+    return places;
+}
+
+std::vector<ConfiguredSector> HwVariantEepromBase::configuredSectors() const
+{
+    std::vector<ConfiguredSector> sectors;
+    for (std::uint32_t sector = 0; sector < m_sectorCount;) {
+        sectors.push_back({areaOf(sector), {}});
+        if (m_cfgReader)
+            m_cfgReader->getSectorBlockIds(m_name, sector, sectors.back().ids);
+        const std::uint32_t next = getNextSector(sector);
+        if (next == sector)
+            break;
+        sector = next;
+    }
+    return sectors;
+}
+
+bool HwVariantEepromBase::fits(const EepromLayout& layout) const
+{
+    if (!layout.misfit)
+        return true;
+    const auto& [block, area] = *layout.misfit;
+    Pirrel().signal(HalError::insufficientEepromSpace,
+                    m_name + " at Sector : " + hexadecimal(area.sector) + " with Sector size: 0X" +
+                        hexadecimal(isFlash() ? area.end - area.begin : m_storeSize) + ".  Datablock with ID: " +
+                        decimal(block.id) + " and Datablock size : 0X" + hexadecimal(block.size) +
+                        " is not stored at Eeprom address : 0X" + hexadecimal(block.address));
+    return false;
+}
+
+void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
+{
+    m_blockOrder.clear();
+    // The end marker that the store lists is that of the first sector.
+    Position end;
+    std::size_t blocksBeforeEnd = 0;
+    for (const BlockPlace& place : layout.places) {
+        HwDatablock& block = *m_blocks.at(place.id);
+        block.setEepromSector(place.sector);
+        block.setEepromAddress(place.address);
+        m_blockOrder.push_back(place.id);
+        if (place.sector == end.sector) {
+            end.address = place.address + place.size;
+            ++blocksBeforeEnd;
+        }
+    }
+    if (const auto marker = m_blocks.find(endBlockId); marker != m_blocks.end()) {
+        marker->second->setEepromSector(end.sector);
+        marker->second->setEepromAddress(end.address);
+        m_blockOrder.insert(m_blockOrder.begin() + static_cast<std::ptrdiff_t>(blocksBeforeEnd), endBlockId);
+    }
+
+    for (const EepromArea& area : layout.changedAreas) {
+        EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
+        pending.begin = std::min(pending.begin, area.begin);
+    }
+}
+
+bool HwVariantEepromBase::writeVariantEepromData()
+{
+    bool verified = true;
+    for (const auto& pending : m_pendingSectors)
+        verified = writeArea(pending.second) && verified;
+    m_pendingSectors.clear();
+    return verified;
+}
+
+bool HwVariantEepromBase::writeArea(const EepromArea& area)
+{
+    if (isFlash())
+        eraseArea(area);
+
+    bool verified = true;
+    std::uint32_t end = area.begin;
+    for (const BlockPlace& place : currentPlaces()) {
+        if (place.sector != area.sector || place.address < area.begin)
+            continue;
+        verified = writeBlock(*m_blocks.at(place.id)) && verified;
+        end = place.address + place.size;
+    }
+
+    if (end < area.end) {
+        writeMemoryArray(end, HwDatablockEnd().getImage().data(), std::min(endBlockSize, area.end - end), true);
+        traceWriteBack("write DatablockId", endBlockId);
+    }
+    return verified;
+}
+
+void HwVariantEepromBase::eraseArea(const EepromArea& area)
+{
+    int erased = 0;
+    for (std::uint32_t address = area.begin; address < area.end; address += m_sectorSize) {
+        sectorErase(address);
+        ++erased;
+        Platform::clock()->sleep(erasePause * erased * erased);
+    }
+    traceWriteBack("erase sector", area.sector);
+}
+
+bool HwVariantEepromBase::writeBlock(HwDatablock& block)
+{
+    const std::uint32_t id = block.getId();
+    const std::uint32_t address = block.getEepromAddress();
+    const Bytes image = storedImageOf(block);
+    const auto size = static_cast<std::uint32_t>(image.size());
+    writeMemoryArray(address, image.data(), size, true);
+    if (id >= firstSlowBlockId)
+        Platform::clock()->sleep(slowBlockPause);
+
+    const Bytes readBack = readBytes(address, size);
+    if (readBack != image) {
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Datablock with ID = " + decimal(id) + " was not correct stored in BGU : " + m_name +
+                            " at Eeprom address = 0X" + hexadecimal(address) + " at Sector = " + decimal(block.getEepromSector()));
+        block.setChecksum(0);
+        block.setDatablockToCorrupt(true);
+        if (readField<std::uint16_t>(readBack, 2) == size)
+            block.setDataWithoutChecksumCheck(readBack.data(), size);
+    }
+    traceWriteBack("write DatablockId", id);
+    return readBack == image;
+}
+
+void HwVariantEepromBase::traceWriteBack(const char* step, std::uint32_t number) const
+{
+    if (chkdbg(HwProtocolTypeEeprom, HwProtocolLevelInfo))
+        dbgout(QString::asprintf("writeVariantEepromData: %s: %u ", step, number));
+}
+
+bool HwVariantEepromBase::updateEventCountWord(HwDatablock* key, std::uint32_t offset, std::uint16_t value)
+{
+    Bytes bytes;
+    appendField(bytes, value);
+    return updateEventCount(key, offset, bytes);
+}
+
+bool HwVariantEepromBase::updateEventCountByte(HwDatablock* key, std::uint32_t offset, std::uint8_t value)
+{
+    return updateEventCount(key, offset, {value});
+}
+
+bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value)
+{
+    HwDatablock* block = key ? findDatablock(key->getId()) : nullptr;
+    if (!block || block->getDatablockClassTyp() != HwEDatablockClassTyp::EventCount)
+        return false;
+    const auto count = static_cast<std::uint32_t>(value.size());
+    if (!fitsIn(std::min<std::uint32_t>(block->getBlockSize(), block->getImageLength()), offset, count))
+        return false;
+
+    for (std::uint32_t i = 0; i < count; ++i)
+        HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(value[i]));
+    writeMemoryArray(block->getEepromAddress() + offset, value.data(), count, false);
+    return true;
+}
+
+} // namespace VqTolm
