@@ -1,18 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include <dresk/DatablockTypes.h>
 
 namespace VqTolm {
 
 class HwDatablock;
 
-constexpr std::uint32_t identBlockId = 2;
-constexpr std::uint32_t alternativeIdentBlockId = 10;
-constexpr std::uint32_t firstStatisticBlockId = 11310;
+constexpr std::uint32_t identBlockId = blockIdOf(HwEVariantEDresk::Ident);
+constexpr std::uint32_t alternativeIdentBlockId = blockIdOf(HwEVariantEDresk::LastIdent);
+constexpr std::uint32_t firstStatisticBlockId = blockIdOf(HwEVariantEDresk::PowerOnCount);
 constexpr std::uint32_t lastStatisticBlockId = 11317;
-constexpr std::uint32_t endBlockId = 0xFFFF;
+constexpr std::uint32_t endBlockId = blockIdOf(HwEVariantEDresk::End);
 
-constexpr std::uint32_t blockHeaderSize = 8;
+constexpr std::uint32_t blockHeaderSize = sizeof(HwSDatablockHeader);
 constexpr std::uint32_t endBlockSize = 4;
 
 /// Whether a header with this id closes a sector's blocks: the end marker, erased flash or zeros.

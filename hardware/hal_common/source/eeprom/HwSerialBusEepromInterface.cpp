@@ -112,19 +112,18 @@ void HwSerialBusEepromInterface::sendBytes(const Bytes& bytes)
     Words words;
     for (const std::uint8_t value : bytes)
         words.push_back(busWord(value, 0));
-    sendInByteMode(std::move(words));
+    sendInByteMode(words);
 }
 
-void HwSerialBusEepromInterface::sendInByteMode(Words words)
+void HwSerialBusEepromInterface::sendInByteMode(const Words& words)
 {
     if (!m_bus)
         return;
     // The mode is the whole bus's: a transfer of another thread must not slip in while it is on.
-    m_bus->lockSerialBus();
+    const HwSerialBusLock lock(*m_bus);
     m_bus->setByteMode(HwESwitchMode::On, m_path);
     m_bus->writeEeprom(m_device, words.data(), static_cast<unsigned>(2 * words.size()), m_subDevice);
     m_bus->setByteMode(HwESwitchMode::Off, m_path);
-    m_bus->unlockSerialBus();
 }
 
 /// Sends the bytes and then zeros, and returns what came back meanwhile, all in bus order.
@@ -135,7 +134,7 @@ Bytes HwSerialBusEepromInterface::exchange(const Bytes& transmit, std::uint32_t 
         sent[i] = busWord(readField<std::uint8_t>(transmit, 2 * i), readField<std::uint8_t>(transmit, 2 * i + 1));
     Words received(sent.size());
     if (m_bus)
-        m_bus->readEeprom(m_device, received.data(), byteCount, reinterpret_cast<std::uint8_t*>(sent.data()), m_subDevice);
+        m_bus->readEeprom(m_device, received.data(), byteCount, reinterpret_cast<const std::uint8_t*>(sent.data()), m_subDevice);
 
     Bytes bytes;
     for (const std::uint16_t word : received)

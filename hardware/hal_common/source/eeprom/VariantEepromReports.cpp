@@ -19,7 +19,7 @@ std::string inBothBases(std::uint32_t number)
     return formatText("%8s%8s", formatText("0X%x", number).c_str(), formatText("( %u )", number).c_str());
 }
 
-void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBlockCfg& record)
+void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBlockCfg& record, HwDatablockOldStyleInterpreter& oldStyle)
 {
     const StreamFormatGuard guard(file);
     const bool isEnd = block.getId() == endBlockId;
@@ -28,10 +28,10 @@ void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBl
         secondEdition.setData(&block);
         secondEdition.setEepromSector(block.getEepromSector());
         secondEdition.setEepromAddress(block.getEepromAddress());
-        secondEdition.setListFormat(block.getDatablockClassTyp() == HwEDatablockClassTyp::List);
+        secondEdition.setListFormat(block.getDatablockClassTyp() == HwEDatablockClassTyp::EventCount);
         secondEdition.printToStream2Edition(file, record);
     } else if (isEnd || block.verifyChecksum()) {
-        HwDatablockOldStyleInterpreter::printHwDatablockOldStyleInfo(&block, file);
+        oldStyle.printHwDatablockOldStyleInfo(&block, file);
     } else {
         block.printToStream(file);
     }
@@ -42,6 +42,7 @@ void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBl
 void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
 {
     std::ofstream file(fileName);
+    HwDatablockOldStyleInterpreter oldStyle;
     for (const std::uint32_t id : m_blockOrder) {
         HwDatablock& block = *m_blocks.at(id);
         HwSDataBlockCfg record;
@@ -52,7 +53,7 @@ void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
              << "\n# Numeric Block ID is:                     USER_" << id
              << "\n# Symbolic Block Name is:                  " << (named ? record.blockString.toLatin1().toStdString() : "")
              << '\n';
-        printInterpretation(file, block, record);
+        printInterpretation(file, block, record, oldStyle);
     }
 }
 

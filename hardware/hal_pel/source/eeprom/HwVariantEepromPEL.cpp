@@ -94,11 +94,10 @@ void HwVariantEepromPEL::useMotherboardChip(HwSpiController& controller)
     useOwnChip(std::make_unique<HwEepromM25P80>(m_repository, std::make_unique<HwSpiEepromInterface>(controller, m_spiDevice, flashAddressBits)));
 
     trace("begin - read motherboard eeprom!");
+    const Bytes image = readBytes(0, sizeof(HwSDatablockIdent));
     HwDatablockIdent ident;
-    const std::uint32_t identId = ident.getId();
-    const Bytes image = readBytes(0, ident.getBlockSize());
-    ident.setDataWithoutChecksumCheck(image.data(), ident.getBlockSize());
-    if (ident.getId() == identId && ident.getEepromSize() == HwEepromM25P80::chipSize) {
+    ident.setDataWithoutChecksumCheck(image.data(), sizeof(HwSDatablockIdent));
+    if (ident.getId() == blockIdOf(HwEVariantEDresk::Ident) && ident.getEepromSize() == HwEepromM25P80::chipSize) {
         setFlashGeometry(HwEepromM25P80::sectorSize, datablockSectors);
         trace("motherboard eeprom is flash");
     }

@@ -32,7 +32,7 @@ private:
     static unsigned getPath(HwESerialBusDevice device);
     Bytes instructionAndAddress() const;
     void sendBytes(const Bytes& bytes);
-    void sendInByteMode(Words words);
+    void sendInByteMode(const Words& words);
     Bytes exchange(const Bytes& transmit, std::uint32_t byteCount);
 
     HwSerialBusInterface* m_bus;

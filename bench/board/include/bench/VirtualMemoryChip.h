@@ -1,0 +1,72 @@
+#pragma once
+
+#include <bench/VirtualSerialBus.h>
+#include <common/Bytes.h>
+
+#include <mutex>
+
+namespace VqTolm::Bench {
+
+/// A board's X25xx EEPROM or M25P80 flash, with the habits that a driver has to respect: writing needs the write-enable
+/// latch, wraps around at the end of a page and keeps the chip busy for a few status reads, during which it ignores
+/// everything else; and writing to the flash only clears bits.
+class VirtualMemoryChip : public SerialBusDevice
+{
+public:
+    enum class Type { X25xx, M25P80 };
+
+    static constexpr std::uint32_t sectorSize = 0x10000;
+
+    struct PageWrite
+    {
+        std::uint32_t address;
+        std::uint32_t count;
+
+        bool operator==(const PageWrite& other) const { return address == other.address && count == other.count; }
+    };
+
+    /// 2 KiB or 1 MiB: `contents` from address 0 on, and FF behind it.
+    explicit VirtualMemoryChip(Type type, const Bytes& contents = {});
+
+    std::vector<std::uint16_t> exchange(const SerialTransfer& transfer) override;
+
+    // The chip's pins, for an SPI master. An instruction is carried out when the chip is deselected.
+    std::uint8_t shift(std::uint8_t input);
+    void deselect();
+
+    Bytes contents() const;
+    /// Changes the memory behind the driver's back.
+    void load(std::uint32_t address, const Bytes& bytes);
+    /// Such a chip goes through the motions of writing and erasing and keeps its contents.
+    void setIgnoringWrites(bool ignoring);
+    /// The chip stays busy.
+    void setStuck(bool stuck);
+
+    std::vector<PageWrite> pageWrites() const;
+    std::vector<std::uint32_t> erasedSectors() const;
+    void clearLogs();
+
+private:
+    bool isFlash() const { return m_type == Type::M25P80; }
+    bool isBusy() const { return m_stuck || m_busyReads > 0; }
+    std::size_t headerSize() const { return isFlash() ? 4 : 3; }
+    std::uint32_t address() const;
+    std::uint8_t readStatus();
+    bool carryOutWrite();
+    void writePage();
+    void eraseSector(std::uint32_t sector);
+
+    const Type m_type;
+    mutable std::recursive_mutex m_mutex;
+    Bytes m_memory;
+    Bytes m_received; ///< since the chip was selected
+    std::uint8_t m_protectionBits = 0;
+    bool m_writeEnabled = false;
+    int m_busyReads = 0;
+    bool m_ignoringWrites = false;
+    bool m_stuck = false;
+    std::vector<PageWrite> m_pageWrites;
+    std::vector<std::uint32_t> m_erasedSectors;
+};
+
+} // namespace VqTolm::Bench
