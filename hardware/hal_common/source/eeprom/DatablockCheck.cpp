@@ -48,7 +48,8 @@ bool contains(const Ranges& ranges, std::uint32_t id)
 bool isDatablockIntact(std::uint32_t id, HwDatablock& block)
 {
     if (id == endBlockId)
-        return readField<std::uint32_t>(block.getImage(), 0) == readField<std::uint32_t>(HwDatablockEnd().getImage(), 0);
+        return readField<std::uint32_t>(block.getImage(), 0) ==
+               readField<std::uint32_t>(HwDatablockEnd().getImage(), 0);
     // A reader could never get past a block that is shorter than its own header.
     if (block.getBlockSize() < blockHeaderSize || block.getImageLength() < blockHeaderSize)
         return false;

@@ -43,7 +43,8 @@ const ConfiguredSector& sectorAtOrBelow(const std::vector<ConfiguredSector>& sec
 }
 
 /// Where a block belongs: its sector, and its rank in there. Blocks that are listed nowhere come last, by id.
-std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<ConfiguredSector>& sectors, const BlockPlace& place)
+std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<ConfiguredSector>& sectors,
+                                                       const BlockPlace& place)
 {
     for (const ConfiguredSector& sector : sectors) {
         const auto listed = std::find(sector.ids.begin(), sector.ids.end(), place.id);
@@ -67,7 +68,8 @@ EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::ui
     }
 
     EepromLayout layout{std::move(places), {}, {}};
-    pack(layout, {0, block.address, storeSize}, [&](const BlockPlace& place) { return place.address >= block.address; });
+    pack(layout, {0, block.address, storeSize},
+         [&](const BlockPlace& place) { return place.address >= block.address; });
     return layout;
 }
 

@@ -7,7 +7,8 @@
 
 namespace VqTolm {
 
-HwEepromChipDriver::HwEepromChipDriver(IHwRepository* repository, std::unique_ptr<HwEepromBaseInterface> bus, const char* sourceFile)
+HwEepromChipDriver::HwEepromChipDriver(IHwRepository* repository, std::unique_ptr<HwEepromBaseInterface> bus,
+                                       const char* sourceFile)
     : m_bus(std::move(bus)), m_sourceFile(sourceFile), m_simulation(repository && repository->isSimulation())
 {}
 
@@ -77,7 +78,8 @@ void HwEepromChipDriver::sendStatus(std::uint8_t value)
 
 void HwEepromChipDriver::pollWriteInProcess()
 {
-    poll("pollWriteInProcess", "finishing the last write request on", [this] { return (readStatusRegister() & statusWriteInProgress) == 0; });
+    poll("pollWriteInProcess", "finishing the last write request on",
+         [this] { return (readStatusRegister() & statusWriteInProgress) == 0; });
 }
 
 void HwEepromChipDriver::poll(const char* operation, const char* awaited, const std::function<bool()>& condition)
@@ -91,7 +93,9 @@ void HwEepromChipDriver::poll(const char* operation, const char* awaited, const 
     if (chkdbg(HwProtocolTypeSpi, HwProtocolLevelError))
         dbgout(QString::asprintf("%s: %s(): Timeout Value reached!", m_sourceFile, operation));
     Pirrel().signal(HalError::timeout,
-                    QString::asprintf("Timeout value reached while waiting for %s the spi eeprom. The data won't be written to the eeprom correctly! The firmware hangs in the mehtod %s()!", awaited, operation));
+                    QString::asprintf("Timeout value reached while waiting for %s the spi eeprom. The data won't be "
+                                      "written to the eeprom correctly! The firmware hangs in the mehtod %s()!",
+                                      awaited, operation));
 }
 
 } // namespace VqTolm

@@ -101,7 +101,8 @@ HwEepromDataCfgReader::Device HwEepromDataCfgReader::readDevice(const QDomElemen
     for (const QDomElement& sector : childrenOf(element)) {
         std::vector<Block> blocks;
         for (const QDomElement& block : childrenOf(sector))
-            blocks.push_back({attributeOf(block, "blockid"), attributeOf(block, "blockstring"), attributeOf(block, "remotestring")});
+            blocks.push_back(
+                {attributeOf(block, "blockid"), attributeOf(block, "blockstring"), attributeOf(block, "remotestring")});
         device.sectors.push_back({attributeOf(sector, "sectornumber").toUInt(), std::move(blocks)});
     }
     return device;
@@ -136,8 +137,12 @@ bool HwEepromDataCfgReader::findBlock(const QString& deviceName, const QString& 
                 continue;
             found = true;
             matched = !isEndMarker(*block);
-            record = {m_instrumentName, deviceName, sector.number, block->id.toUInt(),
-                      matched ? block->blockString : "END", matched ? block->remoteString : "END"};
+            record = {m_instrumentName,
+                      deviceName,
+                      sector.number,
+                      block->id.toUInt(),
+                      matched ? block->blockString : "END",
+                      matched ? block->remoteString : "END"};
         }
     }
     return found;
@@ -154,7 +159,8 @@ std::uint32_t HwEepromDataCfgReader::nextSectorNumber(const QString& deviceName,
     return sector;
 }
 
-void HwEepromDataCfgReader::getSectorBlockIds(const QString& deviceName, std::uint32_t sector, std::vector<std::uint32_t>& ids)
+void HwEepromDataCfgReader::getSectorBlockIds(const QString& deviceName, std::uint32_t sector,
+                                              std::vector<std::uint32_t>& ids)
 {
     for (const Device& device : m_devices) {
         const auto found = std::find_if(device.sectors.begin(), device.sectors.end(),

@@ -70,7 +70,8 @@ void HwEepromM25P80::writeMemoryArray(std::uint32_t address, const std::uint8_t*
     }
     for (std::uint32_t done = 0; done < count;) {
         // At the end of a page the chip would wrap around to its start.
-        const std::uint32_t chunk = std::min(bytesInPage(address + done, count - done, pageSize), m_device->getTransferBufferSize() - headerSize);
+        const std::uint32_t chunk = std::min(bytesInPage(address + done, count - done, pageSize),
+                                             m_device->getTransferBufferSize() - headerSize);
         Bytes message = messageOf(Write, address + done);
         message.insert(message.end(), data + done, data + done + chunk);
         setWriteEnableLatch();
@@ -135,7 +136,8 @@ void HwEepromM25P80::setWriteEnableLatch()
         return;
     }
     sendInstruction(WriteEnable);
-    poll("setWriteEnableLatch", "the write enable latch of", [this] { return readStatusRegister() == statusWriteEnabled; });
+    poll("setWriteEnableLatch", "the write enable latch of",
+         [this] { return readStatusRegister() == statusWriteEnabled; });
 }
 
 void HwEepromM25P80::resetWriteEnableLatch()

@@ -51,7 +51,8 @@ void HwSerialBusEepromInterface::setChipSelect()
     m_instruction = 0;
 }
 
-void HwSerialBusEepromInterface::writeInstruction(std::uint8_t instruction, bool immediate, bool singleByte, bool addressFollows)
+void HwSerialBusEepromInterface::writeInstruction(std::uint8_t instruction, bool immediate, bool singleByte,
+                                                  bool addressFollows)
 {
     if (immediate) {
         sendBytes({instruction});
@@ -134,7 +135,8 @@ Bytes HwSerialBusEepromInterface::exchange(const Bytes& transmit, std::uint32_t 
         sent[i] = busWord(readField<std::uint8_t>(transmit, 2 * i), readField<std::uint8_t>(transmit, 2 * i + 1));
     Words received(sent.size());
     if (m_bus)
-        m_bus->readEeprom(m_device, received.data(), byteCount, reinterpret_cast<const std::uint8_t*>(sent.data()), m_subDevice);
+        m_bus->readEeprom(m_device, received.data(), byteCount, reinterpret_cast<const std::uint8_t*>(sent.data()),
+                          m_subDevice);
 
     Bytes bytes;
     for (const std::uint16_t word : received)

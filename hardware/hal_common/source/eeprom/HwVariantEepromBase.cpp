@@ -110,7 +110,8 @@ void HwVariantEepromBase::sectorErase(std::uint32_t address)
         m_eepromAccess->sectorErase(address);
 }
 
-void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait)
+void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count,
+                                           bool wait)
 {
     if (m_eepromAccess)
         m_eepromAccess->writeMemoryArray(address, data, count, wait);

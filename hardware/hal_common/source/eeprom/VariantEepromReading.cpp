@@ -77,7 +77,8 @@ bool HwVariantEepromBase::readBlock(Position& position)
 }
 
 /// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
-HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id)
+HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32_t address, std::uint32_t limit,
+                                                                     std::uint32_t& id)
 {
     const Bytes header = readBytes(address, blockHeaderSize);
     id = idOf(header);
@@ -163,8 +164,9 @@ std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
 
 void HwVariantEepromBase::signalBlockError(int code, std::uint32_t id, const Position& position) const
 {
-    const QString text = QString(" Header ID: %1, Variant-Eeprom: ").arg(id) + designation() +
-                         QString(", Sector: %1, Eeprom Address: 0x%2").arg(position.sector).arg(position.address, 0, 16);
+    const QString text =
+        QString(" Header ID: %1, Variant-Eeprom: ").arg(id) + designation() +
+        QString(", Sector: %1, Eeprom Address: 0x%2").arg(position.sector).arg(position.address, 0, 16);
     // Taken back first, so that the error is announced again for each block.
     Pirrel().unset(code);
     Pirrel().flush();

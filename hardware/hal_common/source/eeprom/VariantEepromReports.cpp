@@ -19,7 +19,8 @@ std::string inBothBases(std::uint32_t number)
     return formatText("%8s%8s", formatText("0X%x", number).c_str(), formatText("( %u )", number).c_str());
 }
 
-void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBlockCfg& record, HwDatablockOldStyleInterpreter& oldStyle)
+void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBlockCfg& record,
+                         HwDatablockOldStyleInterpreter& oldStyle)
 {
     const StreamFormatGuard guard(file);
     const bool isEnd = block.getId() == endBlockId;
@@ -51,8 +52,8 @@ void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
              << "\n# At absolute address:                     " << inBothBases(block.getEepromAddress())
              << "\n# Size of block in bytes is:               " << inBothBases(block.getBlockSize())
              << "\n# Numeric Block ID is:                     USER_" << id
-             << "\n# Symbolic Block Name is:                  " << (named ? record.blockString.toLatin1().toStdString() : "")
-             << '\n';
+             << "\n# Symbolic Block Name is:                  "
+             << (named ? record.blockString.toLatin1().toStdString() : "") << '\n';
         printInterpretation(file, block, record, oldStyle);
     }
 }
@@ -62,7 +63,8 @@ QString HwVariantEepromBase::getCatalogText(const std::string& fileName)
     dumpDatablocksToFile(fileName);
     QString text = "   Id    Sector     Address    Size \n";
     for (const auto& [id, block] : m_blocks)
-        text += QString::asprintf(" %5u    %3u     0x%08x %6u\n", id, block->getEepromSector(), block->getEepromAddress(), block->getBlockSize());
+        text += QString::asprintf(" %5u    %3u     0x%08x %6u\n", id, block->getEepromSector(),
+                                  block->getEepromAddress(), block->getBlockSize());
     return text + "\n--------------------------------------------------\n";
 }
 

@@ -58,7 +58,8 @@ void HwVariantEepromBase::checkDatablockAccepted(std::uint32_t id, HwDatablock* 
     HwSDataBlockCfg record;
     if (!m_cfgReader->findBlockById(m_name, id, record)) {
         Pirrel().signal(HalError::datablockNotAccepted, TavPathA,
-                        "The specified datablock: " + decimal(block->getId()) + " is not accepted for the specified device: " + m_name);
+                        "The specified datablock: " + decimal(block->getId()) +
+                            " is not accepted for the specified device: " + m_name);
         return;
     }
 
@@ -89,13 +90,16 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     if (isFlash() && m_cfgReader)
         m_cfgReader->reload();
     if (!isFlash() && block->getEepromSector() != 0) {
-        Pirrel().signal(HalError::eepromHasNoSectors,
-                        "On deviceBoard: " + m_name + " there is a eeprom installed!  so the new data are append to existing data and not installed in sector " + decimal(block->getEepromSector()));
+        Pirrel().signal(HalError::eepromHasNoSectors, "On deviceBoard: " + m_name +
+                                                          " there is a eeprom installed!  so the new data are append "
+                                                          "to existing data and not installed in sector " +
+                                                          decimal(block->getEepromSector()));
     }
 
     const BlockPlace place{block->getId(), block->getBlockSize()};
-    const EepromLayout layout = isFlash() ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
-                                          : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
+    const EepromLayout layout = isFlash()
+                                    ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
+                                    : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
     if (!fits(layout))
         return false;
     m_blocks[place.id] = std::move(block);
@@ -157,9 +161,9 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
     const auto& [block, area] = *layout.misfit;
     Pirrel().signal(HalError::insufficientEepromSpace,
                     m_name + " at Sector : " + hexadecimal(area.sector) + " with Sector size: 0X" +
-                        hexadecimal(isFlash() ? area.end - area.begin : m_storeSize) + ".  Datablock with ID: " +
-                        decimal(block.id) + " and Datablock size : 0X" + hexadecimal(block.size) +
-                        " is not stored at Eeprom address : 0X" + hexadecimal(block.address));
+                        hexadecimal(isFlash() ? area.end - area.begin : m_storeSize) +
+                        ".  Datablock with ID: " + decimal(block.id) + " and Datablock size : 0X" +
+                        hexadecimal(block.size) + " is not stored at Eeprom address : 0X" + hexadecimal(block.address));
     return false;
 }
 
@@ -244,9 +248,10 @@ bool HwVariantEepromBase::writeBlock(HwDatablock& block)
 
     const Bytes readBack = readBytes(address, size);
     if (readBack != image) {
-        Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Datablock with ID = " + decimal(id) + " was not correct stored in BGU : " + m_name +
-                            " at Eeprom address = 0X" + hexadecimal(address) + " at Sector = " + decimal(block.getEepromSector()));
+        Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(id) +
+                                                               " was not correct stored in BGU : " + m_name +
+                                                               " at Eeprom address = 0X" + hexadecimal(address) +
+                                                               " at Sector = " + decimal(block.getEepromSector()));
         block.setChecksum(0);
         block.setDatablockToCorrupt(true);
         if (readField<std::uint16_t>(readBack, 2) == size)

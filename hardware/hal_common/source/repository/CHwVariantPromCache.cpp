@@ -69,17 +69,20 @@ HwEDeviceBoard CHwVariantPromCache::convertDeviceBoard(HwEDeviceBoard board)
     return attenuator ? HwEDeviceBoard::SATT3 : board;
 }
 
-bool CHwVariantPromCache::putVariantPromAccess(HwEDeviceBoard board, IHwVariantEeprom* store, HwEDeviceInstance instance)
+bool CHwVariantPromCache::putVariantPromAccess(HwEDeviceBoard board, IHwVariantEeprom* store,
+                                               HwEDeviceInstance instance)
 {
     const auto guard = lock();
     if (m_debug)
-        halStateDebugPrintf("CHwVariantPromCache::putVariantPromAccess(%d/%d:0X%08X): Start. \n", static_cast<int>(board), instance, lowAddressBits(store));
+        halStateDebugPrintf("CHwVariantPromCache::putVariantPromAccess(%d/%d:0X%08X): Start. \n",
+                            static_cast<int>(board), instance, lowAddressBits(store));
     if (!m_pVariantPromContainer)
         return false;
     try {
         IHwVariantEeprom*& entry = (*m_pVariantPromContainer)[convertDeviceBoard(board)][instance];
         if (entry) {
-            halDebugPrintf("CHwVariantPromCache::putVariantPromAccess(): Device and Instance Entries already in cache! \n");
+            halDebugPrintf(
+                "CHwVariantPromCache::putVariantPromAccess(): Device and Instance Entries already in cache! \n");
         } else {
             entry = store;
             ++m_deviceBoardCounter;
@@ -89,16 +92,19 @@ bool CHwVariantPromCache::putVariantPromAccess(HwEDeviceBoard board, IHwVariantE
     }
     if (m_debug) {
         printVariantPromContainer();
-        halStateDebugPrintf("CHwVariantPromCache::putVariantPromAccess(%d/%d): End. \n", static_cast<int>(board), instance);
+        halStateDebugPrintf("CHwVariantPromCache::putVariantPromAccess(%d/%d): End. \n", static_cast<int>(board),
+                            instance);
     }
     return true;
 }
 
-bool CHwVariantPromCache::getVariantPromAccess(HwEDeviceBoard board, IHwVariantEeprom** store, HwEDeviceInstance instance)
+bool CHwVariantPromCache::getVariantPromAccess(HwEDeviceBoard board, IHwVariantEeprom** store,
+                                               HwEDeviceInstance instance)
 {
     const auto guard = lock();
     if (m_debug)
-        halStateDebugPrintf("CHwVariantPromCache::getVariantPromAccess(%d/%d): Start. \n", static_cast<int>(board), instance);
+        halStateDebugPrintf("CHwVariantPromCache::getVariantPromAccess(%d/%d): Start. \n", static_cast<int>(board),
+                            instance);
     if (!m_pVariantPromContainer)
         return false;
     const auto stores = m_pVariantPromContainer->find(convertDeviceBoard(board));
@@ -106,7 +112,8 @@ bool CHwVariantPromCache::getVariantPromAccess(HwEDeviceBoard board, IHwVariantE
     *store = known ? stores->second.at(instance) : nullptr;
     if (m_debug) {
         printVariantPromContainer();
-        halStateDebugPrintf("CHwVariantPromCache::getVariantPromAccess(%d/%d:0X%08X): End. \n", static_cast<int>(board), instance, lowAddressBits(*store));
+        halStateDebugPrintf("CHwVariantPromCache::getVariantPromAccess(%d/%d:0X%08X): End. \n", static_cast<int>(board),
+                            instance, lowAddressBits(*store));
     }
     return true;
 }
@@ -115,7 +122,8 @@ bool CHwVariantPromCache::releaseVariantPromAccess(HwEDeviceBoard board, HwEDevi
 {
     const auto guard = lock();
     if (m_debug)
-        halStateDebugPrintf("\nCHwVariantPromCache::releaseVariantPromAccess(%d/%d): Start. \n", static_cast<int>(board), instance);
+        halStateDebugPrintf("\nCHwVariantPromCache::releaseVariantPromAccess(%d/%d): Start. \n",
+                            static_cast<int>(board), instance);
     if (!m_pVariantPromContainer)
         return true;
     const auto stores = m_pVariantPromContainer->find(convertDeviceBoard(board));
@@ -132,7 +140,8 @@ bool CHwVariantPromCache::releaseVariantPromAccess(HwEDeviceBoard board, HwEDevi
     }
     if (m_debug) {
         printVariantPromContainer();
-        halStateDebugPrintf("CHwVariantPromCache::releaseVariantPromAccess(%d/%d): End. \n", static_cast<int>(board), instance);
+        halStateDebugPrintf("CHwVariantPromCache::releaseVariantPromAccess(%d/%d): End. \n", static_cast<int>(board),
+                            instance);
     }
     return released;
 }
@@ -147,7 +156,8 @@ bool CHwVariantPromCache::killVariantPromContents()
             for (HwEDeviceInstance instance = 0; instance < instanceCount; ++instance) {
                 if (stores->second.count(instance) != 0 && !releaseVariantPromAccess(stores->first, instance)) {
                     released = false;
-                    halDebugPrintf("CHwVariantPromCache::killVariantPromContents(): Error: Existing reference to Variant Prom can not be released! \n");
+                    halDebugPrintf("CHwVariantPromCache::killVariantPromContents(): Error: Existing reference to "
+                                   "Variant Prom can not be released! \n");
                 }
             }
             if (stores->second.empty()) {
@@ -158,7 +168,8 @@ bool CHwVariantPromCache::killVariantPromContents()
             }
         }
         if (!m_pVariantPromContainer->empty())
-            halDebugPrintf("CHwVariantPromCache::killVariantPromContents(): Error: Variant prom container cannot be purged! \n");
+            halDebugPrintf(
+                "CHwVariantPromCache::killVariantPromContents(): Error: Variant prom container cannot be purged! \n");
     }
     halStateDebugPrintf("CHwVariantPromCache::killVariantPromContents(): End. \n");
     return released;
@@ -169,8 +180,10 @@ void CHwVariantPromCache::printVariantPromContainer()
     int count = 0;
     for (const auto& [board, stores] : *m_pVariantPromContainer) {
         for (const auto& [instance, store] : stores) {
-            halStateDebugPrintf("CHwVariantPromCache::printVariantPromContainer(): device=%3d, Instance=%2d, devBoards=%2d, devices=%3d, varPromRef=0X%08X. \n",
-                                static_cast<int>(board), instance, m_deviceBoardCounter, ++count, lowAddressBits(store));
+            halStateDebugPrintf("CHwVariantPromCache::printVariantPromContainer(): device=%3d, Instance=%2d, "
+                                "devBoards=%2d, devices=%3d, varPromRef=0X%08X. \n",
+                                static_cast<int>(board), instance, m_deviceBoardCounter, ++count,
+                                lowAddressBits(store));
         }
     }
 }

@@ -31,13 +31,13 @@ template <int level>
 } // namespace
 
 // Only the variadic function itself can open its argument list.
-#define DEFINE_PRINTF(name, output) \
-    void name(const char* format, ...) \
-    { \
-        va_list arguments; \
-        va_start(arguments, format); \
-        output(format, arguments); \
-        va_end(arguments); \
+#define DEFINE_PRINTF(name, output)                                                                                    \
+    void name(const char* format, ...)                                                                                 \
+    {                                                                                                                  \
+        va_list arguments;                                                                                             \
+        va_start(arguments, format);                                                                                   \
+        output(format, arguments);                                                                                     \
+        va_end(arguments);                                                                                             \
     }
 
 DEFINE_PRINTF(halDebugPrintf, trace<0>)

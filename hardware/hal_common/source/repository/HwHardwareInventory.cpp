@@ -145,7 +145,8 @@ void HwHardwareInventory::describe(std::uint32_t group, std::uint32_t firstKind,
     const std::lock_guard lock(m_mutex);
     for (const auto& [key, entry] : m_present) {
         const std::uint32_t number = key.second;
-        const Kind* kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const Kind& k) { return k.number == number; });
+        const Kind* kind =
+            std::find_if(std::begin(kinds), std::end(kinds), [&](const Kind& k) { return k.number == number; });
         if (kind != std::end(kinds) && kind->group == group && number >= firstKind && number <= lastKind)
             descriptors.push_back(descriptorOf(*kind, key.first, entry));
     }

@@ -72,7 +72,8 @@ HwEBguDevice slotOf(IHwRepository& repository, HwEDeviceBoard board, int instanc
     const bool odd = instance % 2 != 0;
     switch (mapping->placing) {
     case Single: return mapping->slot + position;
-    case PerInstance: return isSlot(instance) ? mapping->slot + instancesPerBoard * position + instance : BoardSlot::count;
+    case PerInstance:
+        return isSlot(instance) ? mapping->slot + instancesPerBoard * position + instance : BoardSlot::count;
     case Alternating: return mapping->slot + (odd ? 1 : 0);
     case OddApart: return odd && purpose == Purpose::Query ? mapping->otherSlot : mapping->slot;
     case EitherSlot: return repository.isBoardPresent(mapping->slot) ? mapping->slot : mapping->otherSlot;

@@ -19,7 +19,8 @@ void HwRepositoryBase::destroyHwEepromDataCfgReader(IHwEepromDataCfgReader* read
     destroyHwObject<HwEepromDataCfgReader>(reader);
 }
 
-CommonDatablockAccess* HwRepositoryBase::createCommonDatablockAccess(std::uint32_t blockId, HwEDeviceBoard board, std::uint32_t instance)
+CommonDatablockAccess* HwRepositoryBase::createCommonDatablockAccess(std::uint32_t blockId, HwEDeviceBoard board,
+                                                                     std::uint32_t instance)
 {
     const auto lock = CHwVariantPromCache::lock();
     IHwVariantEeprom* store = CHwVariantPromCache::findBoardStore(board, static_cast<HwEDeviceInstance>(instance));

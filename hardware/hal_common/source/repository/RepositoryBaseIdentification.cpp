@@ -12,7 +12,8 @@ void HwRepositoryBase::getSerialNumberValue(std::uint32_t* value)
 
 void HwRepositoryBase::setExtInstTriggerPolarity()
 {
-    standardErrorPrintf("HwRepositoryBase::setExtInstTriggerPolarity():: NOT SUPPORTED FOR THIS DEVICE, use interrupt handler directly!\n");
+    standardErrorPrintf("HwRepositoryBase::setExtInstTriggerPolarity():: NOT SUPPORTED FOR THIS DEVICE, use interrupt "
+                        "handler directly!\n");
 }
 
 } // namespace VqTolm

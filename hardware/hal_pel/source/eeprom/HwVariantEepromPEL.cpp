@@ -23,7 +23,8 @@ void trace(const QString& step)
 
 } // namespace
 
-HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwEDeviceBoard board) : HwVariantEepromBase(repository)
+HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwEDeviceBoard board)
+    : HwVariantEepromBase(repository)
 {
     if (!m_repository)
         return;
@@ -49,7 +50,8 @@ HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwEDeviceBoard
     trace("end - constructor HwVariantEepromPEL nDeviceBoard");
 }
 
-HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESerialBusDevice device, HwESerialBusSubDevice subDevice)
+HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESerialBusDevice device,
+                                       HwESerialBusSubDevice subDevice)
     : HwVariantEepromBase(repository)
 {
     if (!m_repository)
@@ -60,7 +62,8 @@ HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESerialBusDe
     trace("end ");
 }
 
-HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESpiDevice device, unsigned controller, unsigned instance)
+HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESpiDevice device, unsigned controller,
+                                       unsigned instance)
     : HwVariantEepromBase(repository)
 {
     if (!m_repository)
@@ -71,7 +74,8 @@ HwVariantEepromPEL::HwVariantEepromPEL(IHwRepository* repository, HwESpiDevice d
         if (HwSpiController* spi = m_repository->getSpiController(0, 0))
             useMotherboardChip(*spi);
     } else if (HwSpiController* spi = m_repository->getSpiController(instance, controller)) {
-        useOwnChip(std::make_unique<HwXircorX25xx>(m_repository, std::make_unique<HwSpiEepromInterface>(*spi, device, eepromAddressBits)));
+        useOwnChip(std::make_unique<HwXircorX25xx>(
+            m_repository, std::make_unique<HwSpiEepromInterface>(*spi, device, eepromAddressBits)));
     }
     readChip("SPI Device", static_cast<int>(device));
     trace("end - constructor HwVariantEepromPEL SPI");
@@ -81,17 +85,21 @@ void HwVariantEepromPEL::useSerialBusChip(HwESerialBusDevice device, HwESerialBu
 {
     HwSerialBusInterface* bus = m_repository->getSerialBusController(0);
     if (device == HwESerialBusDevice::MicrowaveInterface || device == HwESerialBusDevice::MicrowaveInterfaceDirect) {
-        useOwnChip(std::make_unique<HwEepromM25P80>(m_repository, std::make_unique<HwSerialBusEepromInterface>(bus, device, subDevice, flashAddressBits)));
+        useOwnChip(std::make_unique<HwEepromM25P80>(
+            m_repository, std::make_unique<HwSerialBusEepromInterface>(bus, device, subDevice, flashAddressBits)));
         setFlashGeometry(HwEepromM25P80::sectorSize, datablockSectors);
     } else {
-        useOwnChip(std::make_unique<HwXircorX25xx>(m_repository, std::make_unique<HwSerialBusEepromInterface>(bus, device, HwESerialBusSubDevice::Eeprom0, eepromAddressBits)));
+        useOwnChip(std::make_unique<HwXircorX25xx>(
+            m_repository, std::make_unique<HwSerialBusEepromInterface>(bus, device, HwESerialBusSubDevice::Eeprom0,
+                                                                       eepromAddressBits)));
     }
 }
 
 void HwVariantEepromPEL::useMotherboardChip(HwSpiController& controller)
 {
     trace("do motherboard stuff with flash");
-    useOwnChip(std::make_unique<HwEepromM25P80>(m_repository, std::make_unique<HwSpiEepromInterface>(controller, m_spiDevice, flashAddressBits)));
+    useOwnChip(std::make_unique<HwEepromM25P80>(
+        m_repository, std::make_unique<HwSpiEepromInterface>(controller, m_spiDevice, flashAddressBits)));
 
     trace("begin - read motherboard eeprom!");
     const Bytes image = readBytes(0, sizeof(HwSDatablockIdent));

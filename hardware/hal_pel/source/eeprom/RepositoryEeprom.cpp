@@ -64,12 +64,14 @@ void Repository::destroyHwVariantEeprom(IHwVariantEeprom* store)
     destroyHwObject<HwVariantEepromPEL>(store);
 }
 
-HwEepromBaseDevice* Repository::createHwEepromM25P80OnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice)
+HwEepromBaseDevice* Repository::createHwEepromM25P80OnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device,
+                                                                HwESerialBusSubDevice subDevice)
 {
     return createHwEepromM25P80(createHwSerialBusEepromInterface(bus, device, subDevice, flashAddressBits));
 }
 
-HwEepromBaseDevice* Repository::createHwEepromM25P80OnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits)
+HwEepromBaseDevice* Repository::createHwEepromM25P80OnSpi(HwSpiController* controller, HwESpiDevice device,
+                                                          std::uint8_t addressBits)
 {
     return createHwEepromM25P80(createSpiBus(controller, device, addressBits));
 }
@@ -84,12 +86,14 @@ void Repository::destroyHwEepromM25P80(HwEepromBaseDevice* chip)
     destroyHwObject<HwEepromM25P80>(chip);
 }
 
-HwEepromBaseDevice* Repository::createHwXircorX25xxOnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice)
+HwEepromBaseDevice* Repository::createHwXircorX25xxOnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device,
+                                                               HwESerialBusSubDevice subDevice)
 {
     return createHwXircorX25xx(createHwSerialBusEepromInterface(bus, device, subDevice, eepromAddressBits));
 }
 
-HwEepromBaseDevice* Repository::createHwXircorX25xxOnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits)
+HwEepromBaseDevice* Repository::createHwXircorX25xxOnSpi(HwSpiController* controller, HwESpiDevice device,
+                                                         std::uint8_t addressBits)
 {
     return createHwXircorX25xx(createSpiBus(controller, device, addressBits));
 }
@@ -104,7 +108,10 @@ void Repository::destroyHwXircorX25xx(HwEepromBaseDevice* chip)
     destroyHwObject<HwXircorX25xx>(chip);
 }
 
-HwEepromBaseInterface* Repository::createHwSerialBusEepromInterface(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice, std::uint16_t addressBits)
+HwEepromBaseInterface* Repository::createHwSerialBusEepromInterface(HwSerialBusInterface* bus,
+                                                                    HwESerialBusDevice device,
+                                                                    HwESerialBusSubDevice subDevice,
+                                                                    std::uint16_t addressBits)
 {
     return createHwObject<HwSerialBusEepromInterface>(bus, device, subDevice, addressBits);
 }

@@ -46,15 +46,21 @@ public:
     IHwVariantEeprom* createHwVariantEepromWithAccess(HwEDeviceBoard board, IHwEepromAccess* access) override;
     IHwVariantEeprom* createHwVariantEepromOnSpi(HwESpiDevice device) override;
     void destroyHwVariantEeprom(IHwVariantEeprom* store) override;
-    HwEepromBaseDevice* createHwEepromM25P80OnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice) override;
-    HwEepromBaseDevice* createHwEepromM25P80OnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits) override;
+    HwEepromBaseDevice* createHwEepromM25P80OnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device,
+                                                        HwESerialBusSubDevice subDevice) override;
+    HwEepromBaseDevice* createHwEepromM25P80OnSpi(HwSpiController* controller, HwESpiDevice device,
+                                                  std::uint8_t addressBits) override;
     HwEepromBaseDevice* createHwEepromM25P80(HwEepromBaseInterface* bus) override;
     void destroyHwEepromM25P80(HwEepromBaseDevice* chip) override;
-    HwEepromBaseDevice* createHwXircorX25xxOnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice) override;
-    HwEepromBaseDevice* createHwXircorX25xxOnSpi(HwSpiController* controller, HwESpiDevice device, std::uint8_t addressBits) override;
+    HwEepromBaseDevice* createHwXircorX25xxOnSerialBus(HwSerialBusInterface* bus, HwESerialBusDevice device,
+                                                       HwESerialBusSubDevice subDevice) override;
+    HwEepromBaseDevice* createHwXircorX25xxOnSpi(HwSpiController* controller, HwESpiDevice device,
+                                                 std::uint8_t addressBits) override;
     HwEepromBaseDevice* createHwXircorX25xx(HwEepromBaseInterface* bus) override;
     void destroyHwXircorX25xx(HwEepromBaseDevice* chip) override;
-    HwEepromBaseInterface* createHwSerialBusEepromInterface(HwSerialBusInterface* bus, HwESerialBusDevice device, HwESerialBusSubDevice subDevice, std::uint16_t addressBits) override;
+    HwEepromBaseInterface* createHwSerialBusEepromInterface(HwSerialBusInterface* bus, HwESerialBusDevice device,
+                                                            HwESerialBusSubDevice subDevice,
+                                                            std::uint16_t addressBits) override;
     void destroyHwSerialBusEepromInterface(HwEepromBaseInterface* bus) override;
 
     // The multiplier

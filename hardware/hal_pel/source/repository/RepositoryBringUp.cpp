@@ -22,14 +22,10 @@ struct NeededBoard
 };
 
 constexpr NeededBoard neededBoards[] = {
-    {BoardSlot::interfaceBoard, "If-Board", 0},
-    {BoardSlot::frequencySynthesis, "board FSyn "},
-    {BoardSlot::alcDdsUnit, "board PELAdu"},
-    {BoardSlot::microwaveInterface, "board PELMwIf"},
-    {BoardSlot::detector, "board PELDet"},
-    {BoardSlot::dmaModule, "board PELDma", 8},
-    {BoardSlot::filterBank, "board PELFilt"},
-    {BoardSlot::microwaveOscillator, "board PELTmo"},
+    {BoardSlot::interfaceBoard, "If-Board", 0}, {BoardSlot::frequencySynthesis, "board FSyn "},
+    {BoardSlot::alcDdsUnit, "board PELAdu"},    {BoardSlot::microwaveInterface, "board PELMwIf"},
+    {BoardSlot::detector, "board PELDet"},      {BoardSlot::dmaModule, "board PELDma", 8},
+    {BoardSlot::filterBank, "board PELFilt"},   {BoardSlot::microwaveOscillator, "board PELTmo"},
     {BoardSlot::rfSwitch, "board PELSwi"},
 };
 
@@ -71,7 +67,9 @@ int HwRepositoryImplementationPEL::checkDevicePlausibility()
         if (isBoardPresent(board.slot) || (board.slot == BoardSlot::rfSwitch && !needsSwitch))
             continue;
         if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelWarning)) {
-            dbgout(QString("checkDevicePlausibility(): Device %1 isn't installed in the system. Added device board to device configuration.").arg(board.traceName));
+            dbgout(QString("checkDevicePlausibility(): Device %1 isn't installed in the system. Added device board to "
+                           "device configuration.")
+                       .arg(board.traceName));
             dbgout("checkDevicePlausibility(): Access to this device board has no effect!");
         }
         addInactiveBoard(board.slot);

@@ -30,7 +30,8 @@ public:
 
     virtual void write(const std::uint8_t* bytes, std::uint32_t count) = 0;
     /// `receive` gets the last bytes of the exchange.
-    virtual void transfer(const std::uint8_t* transmit, std::uint32_t transmitCount, std::uint8_t* receive, std::uint32_t receiveCount) = 0;
+    virtual void transfer(const std::uint8_t* transmit, std::uint32_t transmitCount, std::uint8_t* receive,
+                          std::uint32_t receiveCount) = 0;
     virtual std::uint32_t getTransferBufferSize() = 0;
     virtual std::uint32_t getMaxReadSize() = 0;
 };

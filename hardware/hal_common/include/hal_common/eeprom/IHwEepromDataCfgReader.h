@@ -22,7 +22,8 @@ public:
     /// marker accepts every other key too, under the marker's record.
     virtual bool findBlock(const QString& deviceName, const QString& key, HwSDataBlockCfg& record) = 0;
     /// Appends the ids in the order of their layout.
-    virtual void getSectorBlockIds(const QString& deviceName, std::uint32_t sector, std::vector<std::uint32_t>& ids) = 0;
+    virtual void getSectorBlockIds(const QString& deviceName, std::uint32_t sector,
+                                   std::vector<std::uint32_t>& ids) = 0;
     /// Always false.
     virtual bool reload() = 0;
 };

@@ -33,7 +33,8 @@ public:
     static CHwVariantPromCache* createVariantPromAccess();
     /// The store of a board, or null.
     static IHwVariantEeprom* findBoardStore(HwEDeviceBoard board, HwEDeviceInstance instance);
-    /// The multiplier's store comes and goes on another thread. Whoever uses it, or releases and deletes it, holds this.
+    /// The multiplier's store comes and goes on another thread. Whoever uses it, or releases and deletes it, holds
+    /// this.
     static std::unique_lock<std::recursive_mutex> lock();
 
     ~CHwVariantPromCache() override;

@@ -1,0 +1,178 @@
+#include "EepromFixture.h"
+
+#include <dresk/CommonDatablockAccess.h>
+#include <hal_common/repository/CHwVariantPromCache.h>
+
+#include <random>
+
+namespace VqTolm {
+namespace {
+
+using namespace Testing;
+using StoreReading = EepromFixture;
+using testing::HasSubstr;
+
+Bytes changed(Bytes image, std::size_t offset, std::uint16_t word)
+{
+    writeField(image, offset, word);
+    return image;
+}
+
+Bytes damaged(const Bytes& image)
+{
+    return changed(image, 12, 0xDEAD);
+}
+
+TEST_F(StoreReading, FindsBlocksByIdAndByName)
+{
+    const Bytes voltages = blockImage(15021, 100, 1);
+    const Bytes table = blockImage(20033, 40, 2);
+    eeprom->load(0, joined({identImage("DET "), voltages, blockImage(15021, 20, 3), table, endMarker}));
+    const Store store = open(eepromDevice);
+
+    EXPECT_FALSE(store->isFlash());
+    EXPECT_EQ(placesOf(store), "2@0 15021@44 20033@164 65535@204");
+    EXPECT_EQ(intactImage(store, 15021), voltages);
+    bool checksumOk = false;
+    for (const char* name : {"DET_LIMITER_MAX_VOLT_DATA", "BLOCK_DET_LIMITER_MAX_VOLT_DATA", "USER_15021"})
+        EXPECT_EQ(store->getDatablockByName(name, &checksumOk), store->getDatablock(15021, nullptr)) << name;
+    EXPECT_EQ(store->getDatablockByName("USER_20033", &checksumOk)->getImage(), table);
+    EXPECT_EQ(store->getDatablockByName("NOTHING", &checksumOk), nullptr);
+    EXPECT_TRUE(checksumOk) << "an absent block leaves the flag alone";
+    EXPECT_EQ(takeErrors(), "");
+}
+
+TEST_F(StoreReading, ChipWithoutAnIdentityBlockIsEmptyAndIsAskedAgain)
+{
+    eeprom->load(0, joined({blockImage(5, 44, 1), endMarker}));
+    const Store store = open(eepromDevice);
+    EXPECT_FALSE(store->hasDatablock(5));
+
+    eeprom->load(0, blockImage(10, 44, 1));
+    EXPECT_TRUE(store->hasDatablock(10));
+}
+
+TEST_F(StoreReading, FlashIsReadSectorBySector)
+{
+    flash->load(0, identImage("MWIF"));
+    flash->load(3 * sectorSize, joined({blockImage(12040, 100, 1), blockImage(12041, 200, 2), endMarker}));
+    flash->load(13 * sectorSize, blockImage(12042, 100, 1));
+    const Store store = open(flashDevice);
+
+    EXPECT_TRUE(store->isFlash());
+    EXPECT_EQ(placesOf(store), "2@0 12040@196608 12041@196708 65535@44");
+    EXPECT_EQ(store->getDatablock(12041, nullptr)->getEepromSector(), 3u);
+}
+
+TEST_F(StoreReading, DamagedBlockDoesNotLoseTheBlocksBehindIt)
+{
+    const Bytes last = blockImage(15022, 56, 2);
+    eeprom->load(0, joined({identImage("DET"), damaged(blockImage(15021, 100, 1)), last, endMarker}));
+    const Store store = open(eepromDevice);
+
+    EXPECT_TRUE(store->getDatablock(15021, nullptr)->isDatablockCorrupt());
+    EXPECT_EQ(intactImage(store, 15021), Bytes());
+    EXPECT_EQ(intactImage(store, 15022), last);
+    EXPECT_THAT(Pirrel().getErrorListForScpi(true).toStdString(),
+                HasSubstr("Header ID: 15021, Variant-Eeprom: DET, Sector: 0, Eeprom Address: 0x2c"));
+
+    eeprom->load(0, damaged(identImage("DET")));
+    eeprom->load(44, blockImage(15021, 100, 1));
+    EXPECT_EQ(intactImage(open(eepromDevice), 15022), last) << "behind a damaged identity block";
+    EXPECT_THAT(Pirrel().getErrorListForScpi(true).toStdString(),
+                HasSubstr("Header ID: 2, Variant-Eeprom: HwESerialBusDevice 376"));
+
+    flash->load(0, identImage("MWIF"));
+    flash->load(12 * sectorSize, joined({damaged(blockImage(15021, 100, 1)), last, endMarker}));
+    EXPECT_EQ(intactImage(open(flashDevice), 15022), last) << "in the last sector";
+}
+
+TEST_F(StoreReading, BlocksBehindABrokenSizeAreFoundOnlyByTheScan)
+{
+    // The second id is one that is accepted without a checksum.
+    for (const auto& [id, size] : {std::pair<std::uint16_t, std::uint16_t>{15021, 60}, {11310, 0}, {15021, 0xFFF0}}) {
+        eeprom->load(0, joined({identImage("DET"), changed(blockImage(id, 100, 1), 2, size), blockImage(15022, 56, 2),
+                                endMarker}));
+
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        EXPECT_FALSE(open(eepromDevice)->hasDatablock(15022)) << size;
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+        EXPECT_EQ(placesOf(open(eepromDevice)),
+                  id < 15000 ? "2@0 11310@44 15022@144 65535@200" : "2@0 15021@44 15022@144 65535@200");
+    }
+}
+
+TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)
+{
+    const Bytes good = joined(
+        {identImage("DET"), blockImage(11310, 12, 1), blockImage(15022, 16, 2), blockImage(20033, 16, 3), endMarker});
+    const TemporaryFolder folder;
+    std::mt19937 random(1);
+    for (int round = 0; round < 30; ++round) {
+        Bytes image = good;
+        for (int i = 0; i < 2; ++i)
+            image[44 + random() % (image.size() - 44)] = static_cast<std::uint8_t>(random());
+        eeprom->load(0, image);
+        board.clearLogs();
+
+        const Store store = open(eepromDevice);
+        store->dumpDatablocksToFile(folder.path("dump").toStdString());
+        store->checkDatablockAccepted(15023, newBlock(blockImage(15023, 16, 4)));
+        EXPECT_EQ(bytesAt(*eeprom, 0, 44), identImage("DET")) << round;
+    }
+}
+
+TEST_F(StoreReading, TypedAccessGetsACopyOfAnIntactBlockOnly)
+{
+    eeprom->load(0,
+                 joined({identImage("DET"), blockImage(20033, 16, 0), damaged(blockImage(20028, 16, 0)), endMarker}));
+    const Store store = open(eepromDevice);
+    const auto access = [](std::uint32_t id) {
+        return std::unique_ptr<CommonDatablockAccess>(
+            repository().createCommonDatablockAccess(id, HwEDeviceBoard::DET, 0));
+    };
+    EXPECT_EQ(access(20033), nullptr);
+
+    CHwVariantPromCache::createVariantPromAccess()->putVariantPromAccess(HwEDeviceBoard::DET, store.get(), 0);
+    EXPECT_EQ(access(20033)->getId(), 20033);
+    EXPECT_EQ(access(20033)->getVariantEepromPtr(), store.get());
+    EXPECT_EQ(access(20028)->getBlockCount(), -1);
+    EXPECT_EQ(access(20029)->getBlockCount(), -1);
+}
+
+TEST_F(StoreReading, ReportsShowEveryBlock)
+{
+    const Bytes first = joined({identImage("MWIF"), endMarker});
+    const Bytes second = joined({damaged(blockImage(12040, 16, 0xAB)), blockImage(20033, 16, 0)});
+    flash->load(0, first);
+    flash->load(sectorSize, second);
+    const Store store = open(flashDevice);
+    const TemporaryFolder folder;
+
+    EXPECT_EQ(store->getCatalogText(folder.path("dump").toStdString()),
+              "   Id    Sector     Address    Size \n"
+              "     2      0     0x00000000     44\n"
+              " 12040      1     0x00010000     16\n"
+              " 20033      1     0x00010010     16\n"
+              " 65535      0     0x0000002c      4\n"
+              "\n--------------------------------------------------\n");
+    const std::string dump = readFile(folder.path("dump")).toStdString();
+    EXPECT_THAT(dump, HasSubstr("\n# Following datablock is stored in sector: 1\n"
+                                "# At absolute address:                      0X10000( 65536 )\n"
+                                "# Size of block in bytes is:                   0X10  ( 16 )\n"
+                                "# Numeric Block ID is:                     USER_12040\n"
+                                "# Symbolic Block Name is:                  PEL_EXTLEVCALIBDATAFREQ\n"));
+    EXPECT_THAT(dump, HasSubstr("abababab"));
+    EXPECT_THAT(dump, HasSubstr("USER_20033\n# Symbolic Block Name is:                  \n"));
+    EXPECT_THAT(dump, HasSubstr("NAME:            MWIF"));
+    EXPECT_THAT(dump, HasSubstr("# Das ist der END Block"));
+
+    std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+    ASSERT_TRUE(store->getAllDatablockData(&data, &size));
+    const std::unique_ptr<std::uint8_t[]> owner(data);
+    EXPECT_EQ(Bytes(data, data + size), joined({first, second}));
+}
+
+} // namespace
+} // namespace VqTolm
