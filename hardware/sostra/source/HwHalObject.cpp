@@ -14,10 +14,11 @@ const char* HwHalObject::levelDisplayStr[] = {"++ CRITICAL ++: *** ",
                                               "         Debug:     ",
                                               nullptr};
 
+// There is no class 11, but a null entry would end the list.
 const char* HwHalObject::classDisplayStr[] = {
     "    DriverAccess, ", "  HardwareAccess, ", "            Jtag, ", "      Repository, ",
     "             Spi, ", " MicroController, ", "       SerialBus, ", "           Timer, ",
-    "          Eeprom, ", "       JamPlayer, ", "       Interrupt, ", "        Reserved, ",
+    "          Eeprom, ", "       JamPlayer, ", "       Interrupt, ", "                  ",
     "        Diagnose, ", "             Rtm, ", "    RegReporting, ", nullptr};
 
 HwHalObject::~HwHalObject() = default;
