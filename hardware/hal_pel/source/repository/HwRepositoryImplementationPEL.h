@@ -1,5 +1,6 @@
 #pragma once
 
+#include <hal/IHwOrvIfc.h>
 #include <hal_common/repository/HwRepositoryBase.h>
 
 #include <atomic>
@@ -64,6 +65,10 @@ public:
     void destroyHwSerialBusEepromInterface(HwEepromBaseInterface* bus) override;
 
     // The multiplier
+    IHwOrvIfc* getOrvIfc() override { return m_orvIfc.get(); }
+    HwORVAccess* getHwOrvAccess() override { return m_orvAccess.get(); }
+    int connectUsbOrv() override;
+    int disconnectUsbOrv() override;
 
     // The interface board
     HwInterruptController* getInterruptController() override { return nullptr; }
@@ -93,6 +98,12 @@ private:
     void setModelRecognised();
     bool isPciFpgaUpToDate() const;
 
+    // The multiplier
+    void createMultiplierLink();
+    /// Waits for the link's threads, which call into this object.
+    void stopMultiplierLink();
+    void releaseMultiplierStore();
+
     // The library can stay loaded after it has been closed, so the last repository resets these.
     static inline int s_repositoryCount = 0;
     static inline bool s_initialised = false;
@@ -106,6 +117,11 @@ private:
     std::uint32_t m_modelVariant = variantPel100A;
     int m_setupStatus = 0;
     bool m_showProgress = false;
+
+    std::unique_ptr<HwORVAccess> m_orvAccess;
+    std::unique_ptr<IHwOrvIfc> m_orvIfc;
+    std::unique_ptr<IHwVariantEeprom> m_orvStore; ///< While a multiplier is connected; the cache points to it.
+    SOlOrvInfo m_orvInfo;
 };
 
 } // namespace VqTolm

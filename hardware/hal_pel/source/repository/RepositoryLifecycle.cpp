@@ -1,7 +1,10 @@
 #include "repository/HwRepositoryImplementationPEL.h"
 
+#include "usb/HwORVAccess.h"
+
 #include <dresk/HwDebug.h>
 #include <fennox/Debug.h>
+#include <hal/IHwVariantEeprom.h>
 #include <hal_common/repository/CHwHalStateMachine.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
@@ -26,12 +29,14 @@ HwRepositoryImplementationPEL::HwRepositoryImplementationPEL()
     }
     standardErrorPrintf("HwRepositoryImplementationPEL::HwRepositoryImplementationPEL(): variant PROM cache %s\n",
                         CHwVariantPromCache::createVariantPromAccess() ? "created" : "NOT created");
+    createMultiplierLink();
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::HwRepositoryImplementationPEL(): end - constructor");
 }
 
 HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
 {
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: begin - destructor");
+    stopMultiplierLink();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Plug And Play Manager");
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Interrupt Controller");
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete diagnose");
@@ -80,6 +85,7 @@ std::uint32_t HwRepositoryImplementationPEL::exitIfc()
 {
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): begin - removing repository");
     printState("exitIfc", "start");
+    stopMultiplierLink();
 
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove interrupt stuff");
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pci bars for all devices");
