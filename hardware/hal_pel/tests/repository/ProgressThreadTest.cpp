@@ -3,6 +3,7 @@
 #include <hal_common/repository/CProgressThread.h>
 #include <testing/ManualClock.h>
 #include <testing/Wait.h>
+#include <umbrix/Umbrix.h>
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -22,8 +23,10 @@ QProgressDialog* findDialog()
     return nullptr;
 }
 
-TEST_F(ProgressThread, WithoutTheDaemonADialogOfTheGuiThreadAdvancesUntilTheStop)
+TEST_F(ProgressThread, WithoutABarADialogOfTheGuiThreadAdvancesUntilTheStop)
 {
+    while (Umbrix::createProgressBar("Taken") >= 0) {
+    }
     CProgressThread thread("Configuring PCI FPGA", 1000, 0.01);
     thread.start();
 
@@ -36,7 +39,7 @@ TEST_F(ProgressThread, WithoutTheDaemonADialogOfTheGuiThreadAdvancesUntilTheStop
     EXPECT_TRUE(waitUntil([&] { return !thread.running() && !findDialog(); }));
 }
 
-TEST_F(ProgressThread, EndsByItselfWhenTheDurationIsOver)
+TEST_F(ProgressThread, GivesItsBarBackWhenTheDurationIsOver)
 {
     const ManualClock clock;
     CProgressThread thread("Waiting", 2, 0.25);
@@ -46,6 +49,7 @@ TEST_F(ProgressThread, EndsByItselfWhenTheDurationIsOver)
 
     EXPECT_EQ(clock.slept(), std::chrono::seconds(2));
     EXPECT_EQ(findDialog(), nullptr);
+    EXPECT_EQ(Umbrix::createProgressBar("Next"), 0);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ protected:
         TAVProperties::setLibraryPath(binFolder());
         Pirrel().initialize();
         Pirrel().setPassInfoToScpi(true);
+        Pirrel().destroyAllAnnouncements();
     }
 
     ~HalFixture() override { stopLayer(); }
