@@ -190,6 +190,7 @@ bool HwDatablock::setDatablockClassTyp(HwEDatablockClassTyp classTyp)
 void HwDatablock::resizeData(std::uint32_t length)
 {
     m_image.resize(length);
+    m_image.shrink_to_fit();
 }
 
 void HwDatablock::swapDataTo(HwEDataFormatTyp target, std::uint16_t id, HwDatablock* block)

@@ -2,6 +2,8 @@
 
 #include "registry/BlockClasses.h"
 
+#include <common/StreamFormatGuard.h>
+
 namespace VqTolm {
 
 namespace {
@@ -35,6 +37,8 @@ bool HwDatablockOldStyleInterpreter::printHwDatablockOldStyleInfo(const HwDatabl
     if (entry == m_prototypes.end())
         return false;
     entry->second->setDataWithoutChecksumCheck(block);
+    // The identity blocks print with the formatting that they find, and change it.
+    const StreamFormatGuard guard(os);
     entry->second->printToStream(os);
     return true;
 }

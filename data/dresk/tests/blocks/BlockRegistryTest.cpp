@@ -1,4 +1,5 @@
 #include "BlockTesting.h"
+#include "registry/BlockClasses.h"
 
 #include <dresk/HwDatablockOldStyleInterpreter.h>
 
@@ -71,6 +72,20 @@ TEST(BlockRegistryTest, PrintsEachKnownIdAsItsClass)
 
     EXPECT_THAT(printed(registry, blockOf(12000, 12, 1)), HasSubstr("SN:              16843009\n"));
     EXPECT_THAT(printed(registry, blockOf(12000, 8, 1)), HasSubstr("SN:              0\n"));
+}
+
+TEST(BlockRegistryTest, FilesEachClassUnderItsOwnId)
+{
+    int previousId = 0;
+    for (const BlockClass& blockClass : oldStyleBlockClasses()) {
+        EXPECT_GT(blockClass.firstId, previousId);
+        previousId = blockClass.lastId;
+        // These two classes know only the first id of their run.
+        const bool hasOneId = blockClass.firstId == 2 || blockClass.firstId == 10303;
+        for (int id = blockClass.firstId; id <= blockClass.lastId; ++id)
+            EXPECT_EQ(static_cast<int>(blockClass.create(id, id - blockClass.firstId)->getId()),
+                      hasOneId ? blockClass.firstId : id);
+    }
 }
 
 /// Erased memory has the largest counts there are. The ids are split so that the parts run side by side.
