@@ -1,0 +1,23 @@
+#pragma once
+
+#include "multiplier/DeviceRecord.h"
+
+namespace VqTolm {
+
+/// dBm. More would damage the multiplier's RF input.
+constexpr double highestGeneratorLevel = 10.0;
+
+/// The base level plus the cable's loss, which is half of its 10 GHz value at 0 Hz and rises linearly.
+inline double compensatedGeneratorLevel(const DeviceRecord& record)
+{
+    constexpr double referenceFrequency = 10e9;
+    const double half = record.cableLoss * 0.5;
+    return record.generatorBaseLevel + half + half * record.generatorFrequency() / referenceFrequency;
+}
+
+inline double generatorLevel(const DeviceRecord& record)
+{
+    return std::min(compensatedGeneratorLevel(record), highestGeneratorLevel);
+}
+
+} // namespace VqTolm

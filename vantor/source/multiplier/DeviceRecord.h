@@ -1,0 +1,88 @@
+#pragma once
+
+#include <hal/IHwOrvIfc.h>
+
+#include <QMetaType>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+namespace VqTolm {
+
+constexpr double hertzPerGigahertz = 1e9;
+
+/// The range of the level setting, dBm.
+constexpr double lowestLevel = -45.0;
+constexpr double highestLevel = 20.0;
+
+constexpr int highestDacCode = 65535;
+
+/// Values of `SOlOrvInfo::levelControlType`, named by what the application does for them.
+namespace LevelControlType {
+constexpr int maximumLevel = SOlOrvInfo::withoutDac;
+constexpr int tuningScrew = SOlOrvInfo::dacKindM;
+constexpr int tuningDac = SOlOrvInfo::dacKindE;
+} // namespace LevelControlType
+
+enum class LimitStatus { lower = -2, within = 0, upper = 1 };
+
+/// What is known of one multiplier and set for it. Only `busy` may be read outside the GUI thread.
+struct DeviceRecord
+{
+    SOlOrvInfo info;
+    QString generatorAddress;
+    Qt::CheckState generatorControlState = Qt::Unchecked;
+    Qt::CheckState remoteState = Qt::Unchecked;
+    double outputFrequency = 0.0;    ///< Hz
+    double level = 0.0;              ///< dBm
+    double generatorBaseLevel = 0.0; ///< dBm, before the cable-loss correction
+    double screwPosition = 0.0;      ///< mm
+    int dac1 = 0;
+    int dac2 = 0;
+    double cableLoss = 0.0; ///< dB at 10 GHz
+    bool rfOn = false;
+    LimitStatus limitStatus = LimitStatus::within;
+    std::atomic<bool> busy{false}; ///< A setting is on its way to the hardware.
+
+    bool drivesGenerator() const { return generatorControlState == Qt::Checked; }
+    bool allowsRemoteControl() const { return remoteState == Qt::Checked; }
+    int levelControlType() const { return static_cast<int>(info.levelControlType); }
+    double generatorFrequency() const { return outputFrequency / std::max(info.multiplier, 1); }
+};
+
+constexpr int deviceCount = 4;
+
+/// By multiplier index. The generator, the SCPI server and the settings file belong to record 0.
+extern std::array<DeviceRecord, deviceCount> deviceTable;
+
+constexpr int defaultScpiPort = 5025;
+extern int scpiPort;
+
+constexpr bool isAllowedScpiPort(int port)
+{
+    return port >= 1024 && port <= 65535;
+}
+
+template <std::size_t size>
+QString textOf(const char (&field)[size])
+{
+    return QString::fromLatin1(field, static_cast<int>(qstrnlen(field, size)));
+}
+
+/// The EEPROM of such a multiplier holds no calibration yet, so it is driven by DAC codes.
+bool isUnprogrammed(const SOlOrvInfo& info);
+
+/// The digits of the model text: 110 for "ORV-110E".
+int modelNumber(const SOlOrvInfo& info);
+/// "75 - 110 GHz"; empty for a model that is not one of the family's four.
+QString bandText(const SOlOrvInfo& info);
+
+/// The ends of the band, GHz.
+double lowestOutputFrequency(const SOlOrvInfo& info);
+double highestOutputFrequency(const SOlOrvInfo& info);
+
+} // namespace VqTolm
+
+Q_DECLARE_METATYPE(VqTolm::SOlOrvInfo)
