@@ -1,0 +1,182 @@
+#include "Workbench.h"
+
+#include <random>
+
+namespace VqTolm::Testing {
+namespace {
+
+using Remote = Workbench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+const QByteArray identification = "Kestrom,ORV Control Software";
+const QByteArray headerError = "-110, \"Command header error\"";
+
+TEST_F(Remote, EachCommandHasTakenEffectBeforeTheNextIsAnswered)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    client.execute("sour:freq 85ghz; :POW 4dBm;:OUTP ON\r");
+    EXPECT_THAT(lastDacCodes(), Pair(40000, 1));
+    expectGeneratorSetting("14166666667", "7.00", "ON");
+    EXPECT_EQ(client.query(":FREQ 90123456789;:FREQ?"), "9.01235e+10");
+    EXPECT_EQ(client.query(":POW -1.5;:POW?"), "-1.5");
+    EXPECT_EQ(window().mainWidget.windowTitle(), "ORV Control 1.2        (Remote)");
+    EXPECT_FALSE(panel().m_FreqEdit.isEnabled());
+
+    click(panel().m_LocalButton);
+    EXPECT_EQ(panel().m_RfButton.text(), "RF ON");
+    EXPECT_TRUE(panel().m_FreqEdit.isEnabled());
+    EXPECT_EQ(client.query("*IDN?"), identification);
+    EXPECT_FALSE(panel().m_FreqEdit.isEnabled());
+
+    client.execute("*RST");
+    EXPECT_EQ(client.query(":POW?"), "-15");
+    expectGeneratorSetting("12500000000", "7.00", "OFF");
+}
+
+TEST_F(Remote, ReachesEveryKindOfMultiplier)
+{
+    start(Preset::tuningScrew);
+    const auto send = [this](Preset preset, const char* line) {
+        unplug();
+        multiplier.setProfile(Bench::presetProfile(preset));
+        plug();
+        allowRemoteControl();
+        ScpiClient(port()).execute(line);
+    };
+
+    send(Preset::tuningScrew, ":FREQ 70 GHZ;:POW 2");
+    EXPECT_EQ(panel().m_ScrewLabel.text(), "3.000");
+    expectGeneratorSetting("11666666667", "7.00", "OFF");
+
+    send(Preset::fixedLevel, ":FREQ 60000 MHZ;:POW 2;:OUTP 1");
+    EXPECT_EQ(panel().m_LevelLabel.text(), "14.00");
+    expectGeneratorSetting("10000000000", "7.00", "ON");
+    EXPECT_THAT(multiplier.dacValues(), IsEmpty());
+
+    send(Preset::unprogrammed, ":FREQ 1234;:POW 5.67 DBM");
+    EXPECT_THAT(lastDacCodes(), Pair(1234, 567));
+}
+
+TEST_F(Remote, QueuesErrorsInTheOrderOfTheirCommands)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    generator.queueError("-300,\"Device error\"");
+    client.execute("OUTP ON;:FREQ -80 GHZ;:POW NAN;:POW 19;:POW 1 W");
+    EXPECT_EQ(client.query(":SYST:ERR?"), headerError);
+    EXPECT_THAT(client.takeErrors(), ElementsAre("-222, \"Data out of range; Frequency out of range\"",
+                                                 "-222, \"Data out of range; Level out of range\"",
+                                                 "-100, \"Command error\"", "-300,\"Device error\""));
+    EXPECT_EQ(client.query(":FREQ?"), "7.5e+10");
+    EXPECT_EQ(client.query("nonsense;*CLS;:SYST:ERR?"), "0, \"No error\"");
+
+    generator.switchOff();
+    client.execute(":POW 5");
+    EXPECT_THAT(client.takeErrors(), ElementsAre("-200, \"Execution error;Generator error\""));
+    EXPECT_THAT(lastDacCodes(), Pair(40000, 1));
+    generator.switchOn();
+    client.execute(":OUTP ON");
+    EXPECT_TRUE(generator.settings().outputOn);
+}
+
+TEST_F(Remote, PassesTextToTheGeneratorAndItsAnswerBack)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    generator.takeCommands();
+    ScpiClient client(port());
+    EXPECT_EQ(client.query("TRANS:Sour:Freq?"), "12500000000");
+    EXPECT_EQ(client.readLine(), "") << "The generator's line feed is part of its answer.";
+    EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?"));
+}
+
+TEST_F(Remote, SurvivesSplitLinesLongLinesAndGarbage)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    client.send("*IDN?\n:FRE");
+    EXPECT_EQ(client.readLine(), identification);
+    EXPECT_EQ(client.query("Q 80 GHZ;:FREQ?"), "8e+10");
+
+    client.execute(QByteArray(":FREQ 90 GHZ;").repeated(20000));
+    EXPECT_THAT(client.takeErrors(), ElementsAre(headerError));
+
+    std::mt19937 random(1);
+    QByteArray garbage(200000, '\0');
+    std::generate(garbage.begin(), garbage.end(), [&] { return static_cast<char>(random()); });
+    client.execute(garbage);
+    EXPECT_EQ(client.takeErrors().size(), 1000);
+    EXPECT_EQ(client.query(":FREQ?"), "8e+10");
+}
+
+TEST_F(Remote, CarriesOutAllThatAClientSentBeforeItHungUp)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    multiplier.clearRecords();
+    {
+        ScpiClient hasty(port());
+        hasty.send(QByteArray(":FREQ 80 GHZ;*IDN?;nonsense\n").repeated(200) + ":FREQ 99 GHZ\n:FREQ 100 GHZ");
+    }
+    ScpiClient next(port());
+    EXPECT_EQ(next.query(":FREQ?"), "9.9e+10");
+    EXPECT_EQ(multiplier.dacValues().size(), 201U);
+    EXPECT_THAT(next.takeErrors(), IsEmpty());
+}
+
+TEST_F(Remote, AClientThatNeverReadsBlocksNeitherTheNextNorTheExit)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    // Asks until the answers have filled every buffer on the way and the server has stopped reading.
+    const auto flood = [](ScpiClient& client) {
+        client.socket.setReadBufferSize(1);
+        client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        do {
+            client.socket.write(QByteArray("*IDN?\n").repeated(100000));
+        } while (waitUntil([&] { return client.socket.bytesToWrite() == 0; }, std::chrono::milliseconds(500)));
+    };
+
+    ScpiClient deaf(port());
+    flood(deaf);
+    ScpiClient next(port());
+    EXPECT_EQ(next.query(":FREQ?"), "7.5e+10");
+    flood(next);
+    quit();
+}
+
+TEST_F(Remote, EndsWithTheMultiplierAndWhenTheOperatorWithdrawsIt)
+{
+    start(Preset::tuningDac);
+    configure({false});
+    ScpiClient unwanted(port());
+    EXPECT_TRUE(waitUntil([&] { return unwanted.socket.state() == QAbstractSocket::UnconnectedState; }));
+
+    allowRemoteControl();
+    ScpiClient client(port());
+    client.execute(":FREQ 80 GHZ");
+    unplug();
+    EXPECT_EQ(window().mainWidget.windowTitle(), "ORV Control 1.2");
+    client.send(":FREQ 90 GHZ;*IDN?\n");
+    plug();
+    EXPECT_FALSE(waitUntil([&] { return client.socket.bytesAvailable() > 0; }, std::chrono::milliseconds(200)));
+    EXPECT_EQ(panel().m_FreqEdit.text(), "80.000000000");
+}
+
+TEST_F(Remote, TheProgramEndsInTheMiddleOfABurst)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    EXPECT_EQ(client.query("*IDN?" + QByteArray("\n:FREQ 80 GHZ").repeated(5000)), identification);
+    quit();
+}
+
+} // namespace
+} // namespace VqTolm::Testing

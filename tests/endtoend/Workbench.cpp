@@ -1,0 +1,159 @@
+#include "Workbench.h"
+
+#include <taliq/TAVProperties.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHostAddress>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace VqTolm::Testing {
+
+namespace {
+
+void require(bool condition, const char* complaint)
+{
+    if (!condition)
+        throw std::runtime_error(complaint);
+}
+
+} // namespace
+
+ScpiClient::ScpiClient(quint16 port)
+{
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    require(socket.waitForConnected(), "The SCPI server does not listen.");
+}
+
+void ScpiClient::send(const QByteArray& bytes)
+{
+    socket.write(bytes);
+    require(waitUntil([this] { return !socket.flush() && socket.bytesToWrite() == 0; }), "The server does not read.");
+}
+
+QByteArray ScpiClient::readLine()
+{
+    require(waitUntil([this] { return socket.canReadLine(); }), "The server does not answer.");
+    return socket.readLine().chopped(1);
+}
+
+QByteArray ScpiClient::query(const QByteArray& line)
+{
+    send(line + '\n');
+    return readLine();
+}
+
+void ScpiClient::execute(const QByteArray& line)
+{
+    EXPECT_EQ(query(line + "\n*OPC?"), "1");
+}
+
+QList<QByteArray> ScpiClient::takeErrors()
+{
+    QList<QByteArray> errors;
+    for (QByteArray line = query(":SYST:ERR:ALL?;*OPC?"); line != "1"; line = readLine())
+        errors << line;
+    errors.removeOne("0, \"No error\"");
+    return errors;
+}
+
+Workbench::Workbench() : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed)
+{
+    qputenv("VANTOR_USB", multiplier.usbSetting().c_str());
+    qputenv("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
+    qputenv("VANTOR_VISA_PORT", QByteArray::number(generator.port()));
+    QDir::setCurrent(binFolder());
+    // Bound and not listening: no other test is given this port, and the server can still have it.
+    m_portReservation.bind(QHostAddress::Any, 0, QAbstractSocket::ShareAddress);
+}
+
+void Workbench::start(const Bench::MultiplierProfile& profile)
+{
+    multiplier.setProfile(profile);
+    if (!multiplier.isPlugged())
+        multiplier.plug();
+    TAVProperties::setRootDir(binFolder() + "/..");
+    application = std::make_unique<Application>();
+    require(application->start() == Application::started, "Vantor did not start.");
+    require(panel().m_ConfigureButton.isEnabled(), "The multiplier did not arrive during start-up.");
+}
+
+void Workbench::quit()
+{
+    QTimer::singleShot(0, &window().mainWidget, &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+    application.reset();
+}
+
+void Workbench::plug()
+{
+    multiplier.plug();
+    require(waitUntil([this] { return panel().m_ConfigureButton.isEnabled(); }), "The multiplier did not arrive.");
+}
+
+void Workbench::unplug()
+{
+    multiplier.unplug();
+    require(waitUntil([this] { return !panel().m_ConfigureButton.isEnabled(); }), "The multiplier did not leave.");
+}
+
+void Workbench::click(QAbstractButton& button)
+{
+    require(button.isVisible() && button.isEnabled(), "The button cannot be pressed.");
+    button.click();
+}
+
+void Workbench::type(QLineEdit& edit, const QString& text)
+{
+    require(edit.isVisible() && edit.isEnabled(), "The edit cannot be used.");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
+void Workbench::enter(QLineEdit& edit, const QString& text)
+{
+    type(edit, text);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+void Workbench::clickAndAnswer(QAbstractButton& button, const std::function<void(QDialog&)>& answer)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+    poll.start(1);
+    click(button);
+}
+
+void Workbench::configure(const Configuration& configuration)
+{
+    click(panel().m_ConfigureButton);
+    type(panel().m_CableLossEdit, configuration.cableLoss);
+    type(panel().m_AddressEdit, configuration.address);
+    type(panel().m_PortEdit, QString::number(port()));
+    panel().m_GeneratorCheckBox.setChecked(true);
+    panel().m_RemoteCheckBox.setChecked(configuration.remote);
+    click(panel().m_ApplyButton);
+}
+
+std::pair<unsigned, unsigned> Workbench::lastDacCodes() const
+{
+    const auto values = multiplier.dacValues();
+    require(!values.empty(), "No DAC codes were sent.");
+    return {values.back().dac1, values.back().dac2};
+}
+
+void Workbench::expectGeneratorSetting(const std::string& hertz, const std::string& level, const std::string& state)
+{
+    std::vector<std::string> commands = generator.takeCommands();
+    commands.erase(commands.begin(), commands.end() - std::min<std::ptrdiff_t>(commands.size(), 4));
+    EXPECT_THAT(commands, testing::ElementsAre("SOUR:FREQ " + hertz + " HZ", "SOUR:POW:LEV:IMM:AMPL " + level + " DBM",
+                                               "OUTP:STAT " + state, "SYST:ERR:COUNT?"));
+}
+
+} // namespace VqTolm::Testing
