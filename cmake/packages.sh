@@ -4,7 +4,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config clang-format
     qtbase5-dev libusb-1.0-0-dev fonts-dejavu-core fonts-liberation
     libgtest-dev libgmock-dev umockdev libumockdev-dev
-    python3-pyvisa python3-pyvisa-py poppler-utils locales
+    python3-pyvisa python3-pyvisa-py poppler-utils xvfb xdotool locales
 )
 
 install_missing_packages() {

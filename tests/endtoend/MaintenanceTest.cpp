@@ -101,8 +101,8 @@ TEST_F(Firmware, ADamagedFileSendsNothing)
     const Bytes intact = firmwareFile("VQORVFW", 600);
     Bytes changed = intact;
     changed[300] ^= 1;
-    for (const Bytes& file : {changed, Bytes(intact.begin(), intact.end() - 1), Bytes(intact.begin(), intact.begin() + 7),
-                              firmwareFile("VQORVXX", 600)}) {
+    for (const Bytes& file : {changed, Bytes(intact.begin(), intact.end() - 1),
+                              Bytes(intact.begin(), intact.begin() + 7), firmwareFile("VQORVXX", 600)}) {
         update(file);
         EXPECT_EQ(panel().m_InfoLabel.text(), "Firmware update of ORV - Multiplier failed\nFile check failed");
     }
@@ -167,7 +167,8 @@ TEST_F(TuningScrew, TheTableIsExportedAndPrintedWithoutDisturbingGeneratorOrClie
 
     ASSERT_EQ(pages.size(), 1 + 4);
     EXPECT_THAT(pages[0].toStdString(), testing::HasSubstr("ORV90"));
-    for (const char* text : {"87.0 88.0 89.0 90.0", "0.00 2.950 2.967 2.983 3.000", "Serial number: 100090", "page 4 / 4"})
+    for (const char* text :
+         {"87.0 88.0 89.0 90.0", "0.00 2.950 2.967 2.983 3.000", "Serial number: 100090", "page 4 / 4"})
         EXPECT_THAT(pages[4].toStdString(), testing::HasSubstr(text));
 }
 

@@ -202,7 +202,8 @@ TEST_F(Panel, ShowsTheGeneratorsIdentificationAndErrors)
     start(Preset::tuningDac);
     click(panel().m_ConfigureButton);
     enter(panel().m_AddressEdit, "127.0.0.1");
-    EXPECT_TRUE(waitUntil([&] { return panel().m_TickerLabel.text().contains(Bench::GeneratorModel::identification); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return panel().m_TickerLabel.text().contains(Bench::GeneratorModel::identification); }));
 
     generator.queueError("-1,\"One\"");
     generator.queueError("-2,\"Two\"");

@@ -58,7 +58,7 @@ TEST_F(Remote, ReachesEveryKindOfMultiplier)
     EXPECT_THAT(multiplier.dacValues(), IsEmpty());
 
     send(Preset::unprogrammed, ":FREQ 1234;:POW 5.67 DBM");
-    EXPECT_THAT(lastDacCodes(), Pair(1234, 567));
+    EXPECT_THAT(lastDacCodes(), Pair(1234, 0)) << "It counts as a multiplier without level control.";
 }
 
 TEST_F(Remote, QueuesErrorsInTheOrderOfTheirCommands)

@@ -45,9 +45,28 @@ TEST(ScpiParser, AcceptsEveryFormOfTheTree)
 
 TEST(ScpiParser, RefusesAllElse)
 {
-    for (const char* text : {"", ":", "SOUR", "SOUR FREQ 1", "OUTP ON", "SYST:ERR?", "FREQ 1", ":FREQ", ":FREQU 1",
-                             ":FREQ:STEP 1", ":POW:LEV?", ":POW:IMM 1", ":POW:LEV:IMM:AMPL", ":OUTP?", ":OUTP:STAT?",
-                             ":SYST:ERR", ":SYST:ERR? ", ":SYST:ERR:ALL? x", "*IDN", "*IDN? ", "*RST a b", "*TST?"})
+    for (const char* text : {"",
+                             ":",
+                             "SOUR",
+                             "SOUR FREQ 1",
+                             "OUTP ON",
+                             "SYST:ERR?",
+                             "FREQ 1",
+                             ":FREQ",
+                             ":FREQU 1",
+                             ":FREQ:STEP 1",
+                             ":POW:LEV?",
+                             ":POW:IMM 1",
+                             ":POW:LEV:IMM:AMPL",
+                             ":OUTP?",
+                             ":OUTP:STAT?",
+                             ":SYST:ERR",
+                             ":SYST:ERR? ",
+                             ":SYST:ERR:ALL? x",
+                             "*IDN",
+                             "*IDN? ",
+                             "*RST a b",
+                             "*TST?"})
         EXPECT_EQ(parseScpiCommand(text).kind, ScpiCommand::headerError) << text;
 }
 
@@ -95,7 +114,8 @@ TEST(ScpiValues, AreAcceptedDroppedOrRefused)
 TEST(LineAssembler, GivesTheSameLinesForAnyPortionSize)
 {
     const std::string longest(LineAssembler::longestLine, 'x');
-    const std::string stream = "a\r\nb\r\r\n" + longest + "\r\n" + longest + "y\n" + longest + "\r" + longest + "\nc\nrest";
+    const std::string stream =
+        "a\r\nb\r\r\n" + longest + "\r\n" + longest + "y\n" + longest + "\r" + longest + "\nc\nrest";
 
     for (const std::size_t portion : {std::size_t{1}, std::size_t{1000}, stream.size()}) {
         LineAssembler assembler;

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(Settings, UpdateTheirOwnEntryAndKeepTheOthers)
 {
-    writeFile(path, R"(<OrvData><OrvInfo deviceType="A123456789012345678901234" serialNumber="1" generatorAddress="a&amp;b"
+    writeFile(path,
+              R"(<OrvData><OrvInfo deviceType="A123456789012345678901234" serialNumber="1" generatorAddress="a&amp;b"
         lev="1" freq="2" powOffset="3"/><OrvInfo deviceType="ORV75" serialNumber="2" generatorAddress="7" freq="6e10"
         lev="5" powOffset="nan"/><PortNumber PortNumber="6000"/></OrvData>)");
 

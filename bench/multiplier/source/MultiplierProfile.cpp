@@ -68,6 +68,11 @@ MultiplierProfile presetProfile(MultiplierPreset preset)
         profile.configuration = configuration(75, 110, "E");
         profile.tuningDac = levelTable(*profile.configuration, gigahertz / 2, range(0.0, 60000.0, 3000.0));
         break;
+    case MultiplierPreset::wideBand:
+        profile.configuration = configuration(110, 170, "M");
+        profile.configuration->factor = 12;
+        profile.tuningScrew = levelTable(*profile.configuration, gigahertz, range(0.0, 5.0, 0.5));
+        break;
     case MultiplierPreset::unprogrammed: break;
     }
     return profile;

@@ -14,9 +14,10 @@ namespace {
 const std::map<std::string, MultiplierPreset> presets = {{"fixed", MultiplierPreset::fixedLevel},
                                                          {"screw", MultiplierPreset::tuningScrew},
                                                          {"dac", MultiplierPreset::tuningDac},
+                                                         {"wide", MultiplierPreset::wideBand},
                                                          {"unprogrammed", MultiplierPreset::unprogrammed}};
 
-constexpr char usage[] = "Usage: virtual-multiplier SOCKET [fixed | screw | dac | unprogrammed]\n"
+constexpr char usage[] = "Usage: virtual-multiplier SOCKET [fixed | screw | dac | wide | unprogrammed]\n"
                          "The preset is dac unless another is given. Run Vantor with VANTOR_USB=socket:SOCKET.\n"
                          "SIGUSR1 unplugs the multiplier or plugs it in; SIGUSR2 silences it or lets it answer.\n";
 

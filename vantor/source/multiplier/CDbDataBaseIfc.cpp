@@ -93,9 +93,12 @@ void CDbDataBaseIfc::readSettings(const SOlOrvInfo& info)
 void CDbDataBaseIfc::writeSettings()
 {
     const DeviceRecord& record = deviceTable[0];
-    const StoredMultiplier current{textOf(record.info.model), textOf(record.info.serialNumber),
-                                   record.generatorAddress,   record.outputFrequency,
-                                   record.level,              record.cableLoss};
+    const StoredMultiplier current{textOf(record.info.model),
+                                   textOf(record.info.serialNumber),
+                                   record.generatorAddress,
+                                   record.outputFrequency,
+                                   record.level,
+                                   record.cableLoss};
 
     StoredSettings stored = readSettingsFile(AttributeMatch::byPositionAndName);
     bool known = false;

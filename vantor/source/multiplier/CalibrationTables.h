@@ -18,7 +18,8 @@ struct COlCalibDataBrdEpromAccess
 };
 
 template <typename ColT>
-class OrvLevelTable : public CalibData<COlCalibDataBrdEpromAccess, RoPathWrapper, CalibDataNoErrorHandler, double, ColT, float>
+class OrvLevelTable
+    : public CalibData<COlCalibDataBrdEpromAccess, RoPathWrapper, CalibDataNoErrorHandler, double, ColT, float>
 {
 public:
     OrvLevelTable(const char* name, int blockId)

@@ -7,7 +7,8 @@ namespace VqTolm {
 
 namespace {
 
-// The hardware layer's threads outlive the object. Its destructor waits for their calls; they never wait for each other.
+// The hardware layer's threads outlive the object. Its destructor waits for their calls; they never wait for each
+// other.
 std::shared_mutex instanceMutex;
 Callback* instance = nullptr;
 

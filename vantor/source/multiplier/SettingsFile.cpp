@@ -30,7 +30,9 @@ StoredMultiplier multiplierFrom(const QXmlStreamAttributes& attributes, Attribut
         const QXmlStreamAttribute& attribute = attributes[position];
         return !byName || attribute.name() == attributeNames[position] ? attribute.value().toString() : QString();
     };
-    const auto identity = [&](int position) { return byName ? text(position).left(longestIdentityText) : text(position); };
+    const auto identity = [&](int position) {
+        return byName ? text(position).left(longestIdentityText) : text(position);
+    };
     const auto number = [&](int position) { return finiteNumber(text(position)).value_or(0.0); };
     return {identity(0), identity(1), text(2), number(3), number(4), number(5)};
 }
@@ -93,7 +95,8 @@ void writeSettingsFile(const StoredSettings& settings)
         for (int position = 0; position < attributeCount; ++position) {
             // XML cannot hold control characters. One from a damaged EEPROM would cost every entry behind it.
             QString value = values[position];
-            std::replace_if(value.begin(), value.end(), [](QChar character) { return character < ' '; }, QChar('?'));
+            std::replace_if(
+                value.begin(), value.end(), [](QChar character) { return character < ' '; }, QChar('?'));
             writer.writeAttribute(attributeNames[position], value);
         }
     }

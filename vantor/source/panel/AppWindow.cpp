@@ -38,7 +38,8 @@ void AppWindow::createControlInstance(int index, int width)
 
 void AppWindow::showAppWindow()
 {
-    const int panelCount = deviceCount - static_cast<int>(std::count(m_panelTable.begin(), m_panelTable.end(), nullptr));
+    const int panelCount =
+        deviceCount - static_cast<int>(std::count(m_panelTable.begin(), m_panelTable.end(), nullptr));
     mainWidget.setFixedSize(panelCount * m_panelWidth, PanelStyle::pixels(PanelStyle::windowHeight, m_panelWidth));
     mainWidget.show();
     mainWidget.repaint();

@@ -57,10 +57,14 @@ void ControlInstance::connectWidgets()
 {
     using Self = ControlInstance;
     const std::pair<QPushButton*, void (Self::*)()> buttons[] = {
-        {&m_ConfigureButton, &Self::configure},   {&m_ApplyButton, &Self::apply},
-        {&m_RfButton, &Self::RfOnOff},            {&m_PrintButton, &Self::GetValuesSlot},
-        {&m_ExpandButton, &Self::expandSlot},     {&m_FirmwareButton, &Self::updateFirmware},
-        {&m_ManualButton, &Self::showUserManual}, {&m_ScpiErrorButton, &Self::showScpiError},
+        {&m_ConfigureButton, &Self::configure},
+        {&m_ApplyButton, &Self::apply},
+        {&m_RfButton, &Self::RfOnOff},
+        {&m_PrintButton, &Self::GetValuesSlot},
+        {&m_ExpandButton, &Self::expandSlot},
+        {&m_FirmwareButton, &Self::updateFirmware},
+        {&m_ManualButton, &Self::showUserManual},
+        {&m_ScpiErrorButton, &Self::showScpiError},
         {&m_LocalButton, &Self::setToLocal},
     };
     for (const auto& [button, slot] : buttons)

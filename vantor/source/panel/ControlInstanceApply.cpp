@@ -105,10 +105,12 @@ void ControlInstance::reportLevelLimit(double wantedLevel)
 {
     const DeviceRecord& device = record();
     const bool limited = device.limitStatus != LimitStatus::within;
-    const bool tooHigh = limited ? device.limitStatus == LimitStatus::upper && wantedLevel > device.level + levelTolerance
-                                 : wantedLevel > highestLevel;
-    const bool tooLow = limited ? device.limitStatus == LimitStatus::lower && wantedLevel < device.level - levelTolerance
-                                : wantedLevel < lowestLevel;
+    const bool tooHigh = limited
+                             ? device.limitStatus == LimitStatus::upper && wantedLevel > device.level + levelTolerance
+                             : wantedLevel > highestLevel;
+    const bool tooLow = limited
+                            ? device.limitStatus == LimitStatus::lower && wantedLevel < device.level - levelTolerance
+                            : wantedLevel < lowestLevel;
 
     showLimit(m_LevelLimitLabel, tooHigh ? upperLevelText : tooLow ? lowerLevelText : "");
     if (limited && (tooHigh || tooLow))

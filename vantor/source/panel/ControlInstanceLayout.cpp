@@ -96,8 +96,9 @@ void ControlInstance::layoutPanel(int width)
     // clang-format on
 
     setBold({&m_TitleLabel, &m_SettingsHeading, &m_SwitchLabel, &m_GenHeading}, PanelStyle::headingSize);
-    setBold({&m_SubtitleLabel, &m_FreqCaption, &m_FreqEdit, &m_LevelCaption, &m_LevelEdit, &m_LevelLabel, &m_ScrewLabel},
-            PanelStyle::valueSize);
+    setBold(
+        {&m_SubtitleLabel, &m_FreqCaption, &m_FreqEdit, &m_LevelCaption, &m_LevelEdit, &m_LevelLabel, &m_ScrewLabel},
+        PanelStyle::valueSize);
     for (QLabel* label : {&m_FreqLimitLabel, &m_LevelLimitLabel}) {
         PanelStyle::setFont(*label, PanelStyle::noteSize, QFont::Normal);
         PanelStyle::setColour(*label, QPalette::WindowText, PanelStyle::red);

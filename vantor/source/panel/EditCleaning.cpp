@@ -49,7 +49,8 @@ EditText cleaned(EditText edit, NumberFormat format)
     });
 
     if (isBeforeCursor(edit, '.')) {
-        removeWhere(edit, [&](int position, QChar character) { return character == '.' && position != edit.cursor - 1; });
+        removeWhere(edit,
+                    [&](int position, QChar character) { return character == '.' && position != edit.cursor - 1; });
         if (edit.cursor == 1)
             edit = {'0' + edit.text, 2};
     }

@@ -142,7 +142,8 @@ private:
         for (int row = 0; row < TuningTable::rowCount; ++row) {
             if (row % 2 == 1)
                 m_painter.fillRect(box(275, rowTop(row), 1925, rowPitch), bandGrey);
-            write(box(313.66, rowTop(row), 200), fixedText(TuningTable::levelOfRow(row), Decimals::level), Qt::AlignRight);
+            write(box(313.66, rowTop(row), 200), fixedText(TuningTable::levelOfRow(row), Decimals::level),
+                  Qt::AlignRight);
         }
     }
 

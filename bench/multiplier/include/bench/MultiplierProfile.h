@@ -56,6 +56,7 @@ enum class MultiplierPreset {
     tuningScrew, ///< "ORV-90M", 60 to 90 GHz. Positions 0 to 5 in halves: the highest level at 5, 6 dB per unit.
     tuningDac,   ///< "ORV-110E", 75 to 110 GHz. Codes 0 to 60000: the highest level at 60000, 2000 codes per dB.
                  ///< Its table is long enough for the host to show progress while reading it.
+    wideBand,    ///< "ORV-170M", 110 to 170 GHz, multiplies by 12. Otherwise like `tuningScrew`.
     unprogrammed ///< Nothing but the identity block.
 };
 
