@@ -28,7 +28,9 @@ CommonDatablockAccess* HwRepositoryBase::createCommonDatablockAccess(std::uint32
         return nullptr;
 
     bool intact = false;
-    const HwDatablock* stored = store->getDatablock(blockId, &intact);
+    HwDatablock* stored = store->getDatablock(blockId, &intact);
+    // The flag speaks of the word sum only, and the store also keeps the blocks that failed their CRC.
+    intact = intact && store->verifyDatablock(stored);
     auto copy = std::make_unique<HwDatablock2Edition>();
     if (intact)
         copy->setData(stored);

@@ -216,6 +216,18 @@ TEST_F(ConnectionTest, ADamagedEepromNeverGivesAWrongDescription)
     }
 }
 
+TEST_F(ConnectionTest, ATableWhoseDamageEscapesTheWordSumIsNotHandedOut)
+{
+    // Two words of the last level change places, which only the CRC notices.
+    Bytes image = eepromImage(presetProfile(MultiplierPreset::tuningDac));
+    std::rotate(image.end() - 8, image.end() - 6, image.end() - 4);
+    multiplier.setEeprom(image);
+    registerCallback();
+
+    EXPECT_STREQ(plug().info.model, "ORV-110E");
+    EXPECT_LT(openBlock(dacTableId)->getBlockCount(), 1);
+}
+
 TEST_F(ConnectionTest, AnInterruptOrAReconnectChangesNothingWhileTheMultiplierStays)
 {
     registerCallback();
