@@ -115,7 +115,9 @@ Names pciHardwareIds()
     const std::string dacIf = formatText("PCI\\VEN_%04X&DEV_1311", instrumentVendorId);
     const std::string fader = "PCI\\VEN_104C&DEV_A106";
     const std::string coder = formatText("PCI\\VEN_%04X&DEV_1312", instrumentVendorId);
-    return {dacIf, fader, fader, fader, fader, coder, coder, coder, coder};
+    const std::string none = HwNameTable::undefinedName;
+    const std::string pelIfb = formatText("PCI\\VEN_%04X&DEV_1351", instrumentVendorId);
+    return {dacIf, fader, fader, fader, fader, coder, coder, coder, coder, none, none, none, pelIfb};
 }
 
 } // namespace

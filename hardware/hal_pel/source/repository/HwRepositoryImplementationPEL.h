@@ -3,9 +3,14 @@
 #include <hal/IHwOrvIfc.h>
 #include <hal_common/repository/HwRepositoryBase.h>
 
+#include <array>
 #include <atomic>
 
 namespace VqTolm {
+
+class HwHardwareAccessPelIfbBar0;
+class HwPnPManager;
+class IHwInterruptHandler;
 
 /// The repository of the PEL model. Its operations are spread over the files Repository*.cpp, one for each section
 /// below; those that make the objects of another job lie in that job's folder.
@@ -71,7 +76,30 @@ public:
     int disconnectUsbOrv() override;
 
     // The interface board
-    HwInterruptController* getInterruptController() override { return nullptr; }
+    HwDriverAccess* getHwDriver(std::uint32_t instance) override;
+    HwDriverInterface* getHwDriverInstance(std::uint32_t instance) override;
+    IHwHardwareAccess* getHwHardwareAccess(std::uint32_t instance) override;
+    HwSerialBusInterface* getSerialBusController(int instance) override;
+    HwTimerAdministration* getTimerAdministration(int instance) override;
+    HwInterruptController* getInterruptController() override { return m_interruptController.get(); }
+    QString debugPageInterrupts() override;
+    IHwPelWrite2BusAndTrace* getHwWrite2BusAndTrace() override;
+    IHwListModeRecorder* createHwListModeRecorder() override;
+    void destroyHwListModeRecorder(IHwListModeRecorder* recorder) override;
+    IHwModFifoBase* createHwModFifo(std::uint16_t slot) override;
+    void destroyHwModFifo(IHwModFifoBase* fifo) override;
+    IHwModint* createHwModint(std::uint16_t slot) override;
+    void destroyHwModint(IHwModint* registers) override;
+    IHwDigiPort* createHwDigiPort() override;
+    void destroyHwDigiPort(IHwDigiPort* port) override;
+    IHwMonoflop* createHwMonoflop() override;
+    void destroyHwMonoflop(IHwMonoflop* monoflop) override;
+    IHwBlankPEL* createHwBlank() override;
+    void destroyHwBlank(IHwBlankPEL* blank) override;
+    IHwMarken* createHwMarken() override;
+    void destroyHwMarken(IHwMarken* marker) override;
+    IHwInstrumentConnector* createHwInstrumentConnector() override;
+    void destroyHwInstrumentConnector(IHwInstrumentConnector* connector) override;
 
     // The modulation board and the diagnosis
     IHwDiagnose* getHwDiagnose() override { return nullptr; }
@@ -104,6 +132,25 @@ private:
     void stopMultiplierLink();
     void releaseMultiplierStore();
 
+    // The interface board
+    int determineHardwareConfiguration();
+    int determinePciDevice(unsigned instance);
+    int managePciDevicePelIfb(unsigned instance);
+    int createHardwareAccessInstance(unsigned instance, HwDriverAccess* driver, std::uint32_t bar);
+    int smallPelIfbBar0Init();
+    int setSimulationHardwareConfiguration();
+    void createInterruptController();
+    int openDriver(unsigned instance);
+    int openDriverOrAbort(unsigned instance);
+    /// A window that cannot be mapped is destroyed, so that nothing writes through it.
+    int mapRegisterWindow(unsigned instance);
+    HwHardwareAccessPelIfbBar0* registerWindow(std::uint32_t instance) const;
+    IHwInterruptHandler* installedInterruptHandler();
+    /// Ends the window with its controllers, and stops the interrupt thread.
+    void releaseInstanceAccess(std::uint32_t instance);
+    /// The same, and then the driver.
+    void releaseDriver(std::uint32_t instance);
+
     // The library can stay loaded after it has been closed, so the last repository resets these.
     static inline int s_repositoryCount = 0;
     static inline bool s_initialised = false;
@@ -117,6 +164,14 @@ private:
     std::uint32_t m_modelVariant = variantPel100A;
     int m_setupStatus = 0;
     bool m_showProgress = false;
+
+    static constexpr std::size_t boardInstanceCount = 4;
+    std::unique_ptr<HwPnPManager> m_pnpManager; ///< Null in simulation.
+    std::array<std::unique_ptr<HwDriverInterface>, boardInstanceCount> m_drivers;
+    std::array<std::unique_ptr<HwHardwareAccessPelIfbBar0>, boardInstanceCount> m_hardwareAccess;
+    std::unique_ptr<HwInterruptController> m_interruptController;
+    std::unique_ptr<IHwListModeRecorder> m_listModeRecorder;
+    std::unique_ptr<IHwPelWrite2BusAndTrace> m_busWriter;
 
     std::unique_ptr<HwORVAccess> m_orvAccess;
     std::unique_ptr<IHwOrvIfc> m_orvIfc;

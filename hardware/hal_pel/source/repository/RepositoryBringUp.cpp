@@ -41,9 +41,14 @@ int HwRepositoryImplementationPEL::initializeHwToMinimum()
         if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelInfo))
             dbgout("init(): Enter simulation mode! Set hardware configuration!");
         startSimulation();
+        createInterruptController();
     } else {
-        result = HalError::noDriverInstance;
-        if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelError))
+        if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelInfo))
+            dbgout("initializeHwToMinimum(): Real hardware! Determine hardware configuration!");
+        if (chkdbg(HwProtocolTypeDriverAccess, HwProtocolLevelInfo))
+            dbgout("initializeHwToMinimum(): Real TAV! Determine hardware configuration!");
+        result = determineHardwareConfiguration();
+        if (result != 0 && chkdbg(HwProtocolTypeRepository, HwProtocolLevelError))
             dbgout("initializeHwToMinimum(): Error while setting up minimum hardware environment!");
     }
     printState("initializeHwToMinimum", "end");

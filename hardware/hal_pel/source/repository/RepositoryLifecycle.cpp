@@ -1,10 +1,17 @@
 #include "repository/HwRepositoryImplementationPEL.h"
 
+#include "board/HwHardwareAccessPelIfbBar0.h"
+#include "board/HwIoPortPEL.h"
 #include "usb/HwORVAccess.h"
 
 #include <dresk/HwDebug.h>
 #include <fennox/Debug.h>
 #include <hal/IHwVariantEeprom.h>
+#include <hal_common/board/HwDriverInterface.h>
+#include <hal_common/board/HwPnPManager.h>
+#include <hal_common/board/IHwListModeRecorder.h>
+#include <hal_common/board/IHwPelWrite2BusAndTrace.h>
+#include <hal_common/interrupts/HwInterruptController.h>
 #include <hal_common/repository/CHwHalStateMachine.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
@@ -21,6 +28,10 @@ HwRepositoryImplementationPEL::HwRepositoryImplementationPEL()
     m_family = familyPel;
     if (TAVProperties::getStringProperty("Simulation", "SimulationMode", "Off", 2) == "On")
         s_simulation = true;
+    if (!s_simulation) {
+        m_pnpManager = std::make_unique<HwPnPManager>();
+        m_pnpManager->initialize();
+    }
     m_showProgress = TAVProperties::getStringProperty("StartupProcess", "ProgressBar", "1", 0) == "1";
 
     if (CHwHalStateMachine* machine = CHwHalStateMachine::createHalStateMachineAccess()) {
@@ -38,8 +49,14 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: begin - destructor");
     stopMultiplierLink();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Plug And Play Manager");
+    m_pnpManager.reset();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Interrupt Controller");
+    for (std::uint32_t instance = 0; instance < boardInstanceCount; ++instance)
+        releaseDriver(instance);
+    m_interruptController.reset();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete diagnose");
+    HwIoPortPEL::releaseDigiPort(this);
+    m_busWriter.reset();
 
     if (const std::unique_ptr<CHwHalStateMachine> machine{CHwHalStateMachine::createHalStateMachineAccess()}) {
         printState("~HwRepositoryImplementationPEL", "start");
@@ -89,6 +106,7 @@ std::uint32_t HwRepositoryImplementationPEL::exitIfc()
 
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove interrupt stuff");
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pci bars for all devices");
+    releaseInstanceAccess(0);
 
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove repository");
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): call exit of fennox and Utility");
@@ -114,6 +132,8 @@ std::uint32_t HwRepositoryImplementationPEL::initServiceExt(IHwRepository** repo
         startLayer();
         if (s_simulation)
             setSimulationConfiguration();
+        else
+            smallPelIfbBar0Init();
     } else if (CHwHalStateMachine* machine = CHwHalStateMachine::createHalStateMachineAccess()) {
         machine->enterHalState(HwHalStateMinimumHardware);
         printState("initServiceExt", "end");
@@ -126,7 +146,9 @@ int HwRepositoryImplementationPEL::exitServiceExt()
 {
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exitServiceExt(): begin - removing repository");
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pci bars for all devices");
+    releaseInstanceAccess(0);
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pelifb pci driver");
+    releaseDriver(0);
     stopLayer();
     Debug::setOutputReceiver(Debug::allModules, nullptr);
     return 0;

@@ -45,8 +45,11 @@ void HwRepositoryImplementationPEL::startSimulation()
 {
     setSimulationConfiguration();
     checkDevicePlausibility();
-    if (s_modelDetected)
-        setModelRecognised();
+    if (!s_modelDetected)
+        return;
+    setModelRecognised();
+    if (setSimulationHardwareConfiguration() != 0 && chkdbg(HwProtocolTypeRepository, HwProtocolLevelError))
+        dbgout("initializeHwToMinimum(): Error while setting simulation hardware!");
 }
 
 int HwRepositoryImplementationPEL::setSimulationConfiguration()

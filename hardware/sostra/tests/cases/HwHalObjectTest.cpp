@@ -49,7 +49,7 @@ TEST(HwNameTables, NameEveryNumberAndNothingBeyond)
           {376, "Slot13 DeviceOption 0"},
           {395, "Slot15 SAtt 3 DeviceOption 3"}}},
         {BootDeviceName, 81, {{44, "pel_mod"}, {80, "last"}}},
-        {PciPnPDeviceIdString, 9, {{4, "PCI\\VEN_104C&DEV_A106"}, {5, "PCI\\VEN_5651&DEV_1312"}}},
+        {PciPnPDeviceIdString, 13, {{4, "PCI\\VEN_104C&DEV_A106"}, {5, "PCI\\VEN_5651&DEV_1312"}}},
         {SerialBusSlotString, 17, {{15, "Serial Bus Slot 15"}, {16, "Serial Bus Slot None"}}},
         {DeviceTypeString, 10, {{9, "Unknown"}}},
         {DacIfInterruptString, 53, {{51, "DACIF TimeOut"}}},
