@@ -1,0 +1,157 @@
+#pragma once
+
+#include <message/CDbDscrTypeGui.h>
+
+namespace VqTolm {
+
+class CDbDscrTypeGuiEvent : public CDbDscrKind<CDbDscrTypeGuiEvent, IdEDataType::GuiEvent>
+{
+public:
+    explicit CDbDscrTypeGuiEvent(const CDbParmDscrEvent* descriptor) : CDbDscrKind(descriptor) {}
+};
+
+class CDbDscrTypeGuiNumber : public CDbDscrScalar<CDbDscrTypeGuiNumber, IdEDataType::GuiNumber, CDbDataTypeNumber>
+{
+public:
+    using CDbDscrScalar::CDbDscrScalar;
+
+    // An integer parameter, presented as a number.
+    explicit CDbDscrTypeGuiNumber(const CDbParmDscrNumbInt* descriptor);
+    explicit CDbDscrTypeGuiNumber(const CDbParmDscrNumbIntLong* descriptor);
+
+private:
+    template <typename Integer>
+    void convertFrom(const CDbParmDscrOf<Integer>& descriptor);
+};
+
+class CDbDscrTypeGuiSelect : public CDbDscrScalar<CDbDscrTypeGuiSelect, IdEDataType::GuiSelect, CDbDataTypeSelect>
+{
+public:
+    /// Adopts the list of the values that can be selected.
+    CDbDscrTypeGuiSelect(const CDbParmDscrSelect* descriptor, CDbDataTypeNInt* selectable)
+        : CDbDscrScalar(descriptor), m_selectable(selectable)
+    {}
+
+    const int* getValSelAll(int* count) const { return m_selectable ? m_selectable->getVal(count) : nullptr; }
+
+private:
+    OwnedValue<CDbDataTypeNInt> m_selectable;
+};
+
+class CDbDscrTypeGuiString : public CDbDscrSequence<CDbDscrTypeGuiString, IdEDataType::GuiString, CDbDataTypeString>
+{
+public:
+    using CDbDscrSequence::CDbDscrSequence;
+
+    const QChar* getValMinQ(int* length) const { return charactersOf(m_min, length); }
+    const QChar* getValMaxQ(int* length) const { return charactersOf(m_max, length); }
+    const QChar* getValPresetQ(int* length) const { return charactersOf(m_preset, length); }
+    const QChar* getElemMinQ(int* length) const { return charactersOf(m_elemMin, length); }
+    const QChar* getElemMaxQ(int* length) const { return charactersOf(m_elemMax, length); }
+    void getValMin(std::string& text) const { copyText(m_min, text); }
+    void getValMax(std::string& text) const { copyText(m_max, text); }
+    void getValPreset(std::string& text) const { copyText(m_preset, text); }
+
+private:
+    static const QChar* charactersOf(const Bound& bound, int* length);
+    static void copyText(const Bound& bound, std::string& text);
+};
+
+class CDbDscrTypeGuiNString : public CDbDscrArray<CDbDscrTypeGuiNString, IdEDataType::GuiNString, CDbDataTypeNString>
+{
+public:
+    using CDbDscrArray::CDbDscrArray;
+
+    const QString* getValMinQ(int* count) const { return getValMin(count); }
+    const QString* getValMaxQ(int* count) const { return getValMax(count); }
+    const QString* getValPresetQ(int* count) const { return getValPreset(count); }
+    const QString* getElemMinQ(int* count) const { return getElemMin(count); }
+    const QString* getElemMaxQ(int* count) const { return getElemMax(count); }
+    QString getElemPreset() const { return getLenPreset() > 0 ? *m_preset->at(0) : QString(); }
+};
+
+class CDbDscrTypeGuiNumbInt : public CDbDscrScalar<CDbDscrTypeGuiNumbInt, IdEDataType::GuiNumbInt, CDbDataTypeNumbInt>
+{
+    using CDbDscrScalar::CDbDscrScalar;
+};
+
+class CDbDscrTypeGuiNumbIntLong
+    : public CDbDscrScalar<CDbDscrTypeGuiNumbIntLong, IdEDataType::GuiNumbIntLong, CDbDataTypeNumbIntLong>
+{
+    using CDbDscrScalar::CDbDscrScalar;
+};
+
+class CDbDscrTypeGuiNBit : public CDbDscrArray<CDbDscrTypeGuiNBit, IdEDataType::GuiNBit, CDbDataTypeNBit>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNByte : public CDbDscrArray<CDbDscrTypeGuiNByte, IdEDataType::GuiNByte, CDbDataTypeNByte>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNDbl : public CDbDscrArray<CDbDscrTypeGuiNDbl, IdEDataType::GuiNDbl, CDbDataTypeNDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNDblDbl : public CDbDscrArray<CDbDscrTypeGuiNDblDbl, IdEDataType::GuiNDblDbl, CDbDataTypeNDblDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNDblDblDbl
+    : public CDbDscrArray<CDbDscrTypeGuiNDblDblDbl, IdEDataType::GuiNDblDblDbl, CDbDataTypeNDblDblDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNInt : public CDbDscrArray<CDbDscrTypeGuiNInt, IdEDataType::GuiNInt, CDbDataTypeNInt>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNIntDbl : public CDbDscrArray<CDbDscrTypeGuiNIntDbl, IdEDataType::GuiNIntDbl, CDbDataTypeNIntDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNIntDblDbl
+    : public CDbDscrArray<CDbDscrTypeGuiNIntDblDbl, IdEDataType::GuiNIntDblDbl, CDbDataTypeNIntDblDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNIntDblDblDbl
+    : public CDbDscrArray<CDbDscrTypeGuiNIntDblDblDbl, IdEDataType::GuiNIntDblDblDbl, CDbDataTypeNIntDblDblDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNLong : public CDbDscrArray<CDbDscrTypeGuiNLong, IdEDataType::GuiNLong, CDbDataTypeNLong>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNNByte : public CDbDscrArray<CDbDscrTypeGuiNNByte, IdEDataType::GuiNNByte, CDbDataTypeNNByte>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNNDbl : public CDbDscrArray<CDbDscrTypeGuiNNDbl, IdEDataType::GuiNNDbl, CDbDataTypeNNDbl>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNNInt : public CDbDscrArray<CDbDscrTypeGuiNNInt, IdEDataType::GuiNNInt, CDbDataTypeNNInt>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+class CDbDscrTypeGuiNShort : public CDbDscrArray<CDbDscrTypeGuiNShort, IdEDataType::GuiNShort, CDbDataTypeNShort>
+{
+    using CDbDscrArray::CDbDscrArray;
+};
+
+} // namespace VqTolm
