@@ -218,10 +218,11 @@ bool HwVariantEepromBase::writeArea(const EepromArea& area)
         end = place.address + place.size;
     }
 
-    if (end < area.end) {
-        writeMemoryArray(end, HwDatablockEnd().getImage().data(), std::min(endBlockSize, area.end - end), true);
-        traceWriteBack("write DatablockId", endBlockId);
-    }
+    // When the last block is removed, the marker is all that is written, so it is checked like a block.
+    Bytes marker = HwDatablockEnd().getImage();
+    marker.resize(std::min(endBlockSize, area.end - std::min(end, area.end)));
+    if (!marker.empty())
+        verified = writeAndReadBack(endBlockId, {area.sector, end}, marker) == marker && verified;
     return verified;
 }
 
@@ -238,27 +239,35 @@ void HwVariantEepromBase::eraseArea(const EepromArea& area)
 
 bool HwVariantEepromBase::writeBlock(HwDatablock& block)
 {
-    const std::uint32_t id = block.getId();
-    const std::uint32_t address = block.getEepromAddress();
     const Bytes image = storedImageOf(block);
+    const Bytes readBack = writeAndReadBack(block.getId(), {block.getEepromSector(), block.getEepromAddress()}, image);
+    if (readBack == image)
+        return true;
+
+    block.setChecksum(0);
+    block.setDatablockToCorrupt(true);
+    if (readField<HwSDatablockHeader>(readBack, 0).size == image.size())
+        block.setDataWithoutChecksumCheck(readBack.data(), static_cast<std::uint32_t>(readBack.size()));
+    return false;
+}
+
+/// Signals it when the chip holds something else afterwards.
+Bytes HwVariantEepromBase::writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image)
+{
     const auto size = static_cast<std::uint32_t>(image.size());
-    writeMemoryArray(address, image.data(), size, true);
-    if (id >= firstSlowBlockId)
+    writeMemoryArray(position.address, image.data(), size, true);
+    if (id >= firstSlowBlockId && id != endBlockId)
         Platform::clock()->sleep(slowBlockPause);
 
-    const Bytes readBack = readBytes(address, size);
+    Bytes readBack = readBytes(position.address, size);
     if (readBack != image) {
-        Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(id) +
-                                                               " was not correct stored in BGU : " + m_name +
-                                                               " at Eeprom address = 0X" + hexadecimal(address) +
-                                                               " at Sector = " + decimal(block.getEepromSector()));
-        block.setChecksum(0);
-        block.setDatablockToCorrupt(true);
-        if (readField<std::uint16_t>(readBack, 2) == size)
-            block.setDataWithoutChecksumCheck(readBack.data(), size);
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Datablock with ID = " + decimal(id) + " was not correct stored in BGU : " + m_name +
+                            " at Eeprom address = 0X" + hexadecimal(position.address) +
+                            " at Sector = " + decimal(position.sector));
     }
     traceWriteBack("write DatablockId", id);
-    return readBack == image;
+    return readBack;
 }
 
 void HwVariantEepromBase::traceWriteBack(const char* step, std::uint32_t number) const

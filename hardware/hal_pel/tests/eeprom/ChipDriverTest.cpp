@@ -5,6 +5,7 @@
 #include <hal_common/eeprom/HwEepromM25P80.h>
 #include <hal_common/eeprom/HwSpiController.h>
 
+#include <future>
 #include <numeric>
 
 namespace VqTolm {
@@ -155,6 +156,24 @@ TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
     const auto erase = board.serialBus().transfers().at(2);
     EXPECT_TRUE(erase.byteMode);
     EXPECT_THAT(erase.words, ElementsAre(0xD800, 0x0300, 0, 0));
+}
+
+TEST_F(ChipDriver, ByteModeOfOneThreadDoesNotReachTheTransfersOfAnother)
+{
+    const Bytes expected = identImage("MWIF");
+    flash->load(0, expected);
+    const Driver reader = flashOnSerialBus();
+    auto writing = std::async(std::launch::async, [writer = eepromOnSerialBus()] {
+        const Bytes zeros(2048);
+        for (int i = 0; i < 5; ++i)
+            writer->writeMemoryArray(0, zeros.data(), 2048, true);
+    });
+
+    do {
+        Bytes read(expected.size());
+        reader->readMemoryArray(0, read.data(), static_cast<std::uint32_t>(read.size()));
+        ASSERT_EQ(read, expected);
+    } while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
 }
 
 TEST_F(ChipDriver, StuckFlashEndsInATimeout)

@@ -107,7 +107,7 @@ TEST_F(StoreUpdate, ChipThatIgnoresWritesIsReportedAndNoSuccess)
     EXPECT_THAT(errors, Not(HasSubstr("Successful")));
     EXPECT_TRUE(store->getDatablock(15021, nullptr)->isDatablockCorrupt());
     EXPECT_EQ(store->getDatablock(15021, nullptr)->getImage(), voltages);
-    EXPECT_FALSE(store->removeDatablock(15020));
+    EXPECT_FALSE(store->removeDatablock(15021));
 }
 
 TEST_F(StoreUpdate, StoredBlockCanBeHandedBack)

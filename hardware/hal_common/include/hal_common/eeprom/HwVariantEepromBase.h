@@ -109,6 +109,7 @@ private:
     bool writeArea(const EepromArea& area);
     void eraseArea(const EepromArea& area);
     bool writeBlock(HwDatablock& block);
+    Bytes writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image);
     void traceWriteBack(const char* step, std::uint32_t number) const;
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
 
