@@ -2,6 +2,7 @@
 
 #include "shapes/BlockDump.h"
 
+#include <common/StreamFormatGuard.h>
 #include <common/Text.h>
 
 namespace VqTolm {
@@ -10,6 +11,13 @@ namespace {
 
 constexpr unsigned wiqRules = HwStructDatablockBase::RefusesAsWarning | HwStructDatablockBase::ByteCount |
                               HwStructDatablockBase::KeepsReservedWord;
+
+/// The plain hexadecimal dump, which by itself would leave the stream in that base.
+std::ostream& printImage(const HwDatablock& block, std::ostream& os)
+{
+    const StreamFormatGuard guard(os);
+    return block.HwDatablock::printToStream(os);
+}
 
 } // namespace
 
@@ -98,6 +106,11 @@ int HwDatablockZepWIQQuadDac::setZepWiqQuadDacData(const double* values)
     return 0;
 }
 
+std::ostream& HwDatablockZepWIQQuadDac::printToStream(std::ostream& os) const
+{
+    return printImage(*this, os);
+}
+
 HwDatablockZepWiqSensorData::HwDatablockZepWiqSensorData()
     : HwStructDatablock({15648, "   HwDatablockZepWiqSensorData", wiqRules})
 {
@@ -118,6 +131,11 @@ int HwDatablockZepWiqSensorData::setZepWiqSensorData(const double* first, const 
     writeBytes(offsetof(Record, second), second, sizeof(Record::second));
     refreshChecksum();
     return 0;
+}
+
+std::ostream& HwDatablockZepWiqSensorData::printToStream(std::ostream& os) const
+{
+    return printImage(*this, os);
 }
 
 HwZepDatablockAnalogOutputCalibration::HwZepDatablockAnalogOutputCalibration(unsigned output,

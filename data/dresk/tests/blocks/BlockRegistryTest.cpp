@@ -3,6 +3,8 @@
 
 #include <dresk/HwDatablockOldStyleInterpreter.h>
 
+#include <iomanip>
+
 namespace VqTolm::Testing {
 namespace {
 
@@ -72,6 +74,19 @@ TEST(BlockRegistryTest, PrintsEachKnownIdAsItsClass)
 
     EXPECT_THAT(printed(registry, blockOf(12000, 12, 1)), HasSubstr("SN:              16843009\n"));
     EXPECT_THAT(printed(registry, blockOf(12000, 8, 1)), HasSubstr("SN:              0\n"));
+}
+
+TEST(BlockRegistryTest, NoDumpDependsOnOrChangesTheFormattingOfTheStream)
+{
+    Registry registry;
+    for (const int id : printableIds(registry)) {
+        const HwDatablock block = blockOf(id, 10, 0x0B);
+        std::ostringstream stream;
+        stream << std::hex << std::setprecision(7) << std::setfill('_');
+        registry.printHwDatablockOldStyleInfo(&block, stream);
+        stream << 16.03125 << std::setw(3) << 255;
+        EXPECT_TRUE(stream.str() == printed(registry, block) + "16.03125_ff") << id;
+    }
 }
 
 TEST(BlockRegistryTest, FilesEachClassUnderItsOwnId)

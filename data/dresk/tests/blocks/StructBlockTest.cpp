@@ -211,6 +211,13 @@ TEST_F(StructBlockTest, DumpsIgnoreAndKeepTheFormattingOfTheStream)
     block.printToStream(stream);
     stream << 16.03125 << ' ' << 255;
     EXPECT_EQ(stream.str(), dumpOf(block) + " 16.03125 ff");
+
+    const HwDatablockZepWIQQuadDac quadDac;
+    const HwDatablockZepWiqSensorData sensor;
+    std::ostringstream decimal;
+    decimal << std::showbase;
+    sensor.printToStream(quadDac.printToStream(decimal)) << 255;
+    EXPECT_EQ(decimal.str(), dumpOf(quadDac) + dumpOf(sensor) + "255");
 }
 
 TEST_F(StructBlockTest, DumpsStopFarPastTheCapacityButShowTheStoredCount)

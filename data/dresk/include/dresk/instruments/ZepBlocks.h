@@ -133,6 +133,8 @@ public:
     /// Delivers the 13 values whether the checksum is right or not.
     void getZepWiqQuadDacData(double* values, bool& checksumIsRight) const;
     int setZepWiqQuadDacData(const double* values);
+
+    std::ostream& printToStream(std::ostream& os) const override;
 };
 
 struct HwSDatablockZepWIQSensor
@@ -153,6 +155,8 @@ public:
     /// Delivers two times 28 values whether the checksum is right or not.
     void getZepWiqSensorData(double* first, double* second, bool& checksumIsRight) const;
     int setZepWiqSensorData(const double* first, const double* second);
+
+    std::ostream& printToStream(std::ostream& os) const override;
 };
 
 struct HwSDatablockAnalogOutputCalibration
