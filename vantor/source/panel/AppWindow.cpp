@@ -17,6 +17,10 @@ AppWindow::AppWindow(CDbDataBaseIfc* database) : m_database(database)
     loadingLabel.setGeometry(5, PanelStyle::pixels(1590, m_panelWidth), m_panelWidth, 25);
     loadingLabel.hide();
 
+    constexpr int frameTimeMs = 40;
+    m_frameTimer.setInterval(frameTimeMs);
+    m_frameTimer.setSingleShot(true);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { drawNow(); });
     connect(database, &CDbDataBaseIfc::deviceChanged, this, &AppWindow::orvDeviceChange);
     connect(database, &CDbDataBaseIfc::progressChanged, this, &AppWindow::orvProgressBar);
 }
@@ -42,7 +46,7 @@ void AppWindow::showAppWindow()
         deviceCount - static_cast<int>(std::count(m_panelTable.begin(), m_panelTable.end(), nullptr));
     mainWidget.setFixedSize(panelCount * m_panelWidth, PanelStyle::pixels(PanelStyle::windowHeight, m_panelWidth));
     mainWidget.show();
-    mainWidget.repaint();
+    drawNow();
 }
 
 void AppWindow::orvDeviceChange(SOlOrvInfo info, int index, int function)
@@ -70,7 +74,21 @@ void AppWindow::orvProgressBar(SOlOrvInfo, int, int value)
     loadingLabel.setVisible(running);
     mainWidget.activateWindow();
     mainWidget.show();
-    // At once: a firmware update keeps the event loop waiting.
+    // A firmware update keeps the event loop waiting.
+    drawNow();
+}
+
+void AppWindow::deferDrawing()
+{
+    if (m_frameTimer.isActive())
+        return;
+    mainWidget.setUpdatesEnabled(false);
+    m_frameTimer.start();
+}
+
+void AppWindow::drawNow()
+{
+    mainWidget.setUpdatesEnabled(true);
     mainWidget.repaint();
 }
 

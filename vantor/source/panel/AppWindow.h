@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,14 +39,20 @@ public:
 public slots:
     void orvDeviceChange(VqTolm::SOlOrvInfo info, int index, int function);
     void orvProgressBar(VqTolm::SOlOrvInfo info, int index, int value);
+    /// Draws what changes next with the following frame. Drawing each of a client's settings would take longer than
+    /// making them.
+    void deferDrawing();
 
 signals:
     /// The operator has applied the configuration of some panel.
     void configurationApplied();
 
 private:
+    void drawNow();
+
     CDbDataBaseIfc* const m_database;
     std::array<std::unique_ptr<ControlInstance>, deviceCount> m_panelTable;
+    QTimer m_frameTimer;
     int m_panelWidth = defaultPanelWidth;
 };
 

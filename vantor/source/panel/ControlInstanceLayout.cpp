@@ -163,10 +163,8 @@ void ControlInstance::setExpanded(bool expanded)
 
 void ControlInstance::disableControls()
 {
-    for (QWidget* control : Widgets{&m_ConfigureButton, &m_FreqEdit, &m_LevelEdit, &m_RfButton}) {
-        control->clearFocus();
+    for (QWidget* control : Widgets{&m_ConfigureButton, &m_FreqEdit, &m_LevelEdit, &m_RfButton})
         control->setEnabled(false);
-    }
     m_RfButton.hide();
     m_RfButton.setPalette(m_DefaultPalette);
 }

@@ -30,8 +30,11 @@ void CustomLineEdit::focusInEvent(QFocusEvent* event)
 
 void CustomLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::MouseFocusReason)
+    const bool byMouse = event->reason() == Qt::MouseFocusReason;
+    if (!byMouse && isEnabled())
         return;
+    // An edit that is being disabled only puts its cursor away.
+    const QSignalBlocker blocker(byMouse ? nullptr : this);
     QLineEdit::focusOutEvent(event);
     m_SelectAllPending = false;
 }

@@ -109,6 +109,7 @@ void Application::createServer()
     const Server* server = m_server.get();
     const ControlInstance* panel = m_window->panel(0);
 
+    QObject::connect(server, &Server::scpiCommandParsed, m_window.get(), &AppWindow::deferDrawing);
     QObject::connect(server, &Server::scpiCommandParsed, panel, &ControlInstance::interpretScpiValue);
     QObject::connect(server, &Server::remoteSignal, panel, &ControlInstance::setToRemote);
     QObject::connect(server, &Server::generatorErrorsWanted, panel, &ControlInstance::readScpiError);
