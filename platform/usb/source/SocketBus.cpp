@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto searchInterval = 50ms;
+constexpr auto searchInterval = 200ms;
 constexpr auto writeRetryInterval = 5ms;
 constexpr std::size_t largestMessage = 1 + 4096;
 constexpr std::size_t queueLimit = 1024; ///< Transfers kept per endpoint; a device that floods us loses the rest.
@@ -68,10 +68,10 @@ public:
         std::unique_lock lock(m_mutex);
         std::deque<Bytes>& queue = m_received[endpoint];
         const auto ready = [&] { return cancelled || m_ended || !queue.empty(); };
-        if (limit)
-            m_changed.wait_for(lock, *limit, ready);
-        else
+        if (!limit)
             m_changed.wait(lock, ready);
+        else if (*limit > 0ms) // Even a wait for no time costs a trip through the scheduler.
+            m_changed.wait_for(lock, *limit, ready);
 
         if (cancelled)
             return {UsbTransfer::cancelled};

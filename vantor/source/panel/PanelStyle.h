@@ -28,7 +28,8 @@ constexpr const char* cableLossText = "Cable Loss is set. Please deactivate\nany
 constexpr int shortInfoTime = 20000;
 constexpr int longInfoTime = 30000;
 
-/// Geometry is given in thousandths of the panel's width.
+// Geometry is given in thousandths of the panel's width.
+
 constexpr int windowHeight = 1760;
 
 constexpr int pixels(int thousandths, int panelWidth)
