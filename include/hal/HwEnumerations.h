@@ -101,6 +101,14 @@ enum class HwESerialBusDevice : std::int32_t {
     Last = 384 ///< One past the highest device.
 };
 
+constexpr std::uint32_t serialBusSubSlotCount = 4;
+
+constexpr HwESerialBusDevice serialBusDeviceAt(std::uint32_t busSlot, std::uint32_t subSlot = 0)
+{
+    return static_cast<HwESerialBusDevice>(static_cast<std::uint32_t>(HwESerialBusDevice::FirstDirect) +
+                                           serialBusSubSlotCount * busSlot + subSlot);
+}
+
 /// Which of a serial-bus device's EEPROMs is meant: the one at sub-address 0, 6 or 7.
 enum class HwESerialBusSubDevice : std::uint32_t { Eeprom0 = 0, Eeprom1 = 1, Eeprom2 = 2 };
 

@@ -88,6 +88,15 @@ public:
     virtual void notifyLoaded() = 0;
 };
 
+/// What IHwRepository::xchgHwCommonInfo() does with the text that it is given.
+namespace HwCommonInfoId {
+
+constexpr std::uint32_t appendParameters = 13;
+constexpr std::uint32_t takeParameters = 14;
+constexpr std::uint32_t appendInstrumentDescription = 15;
+
+} // namespace HwCommonInfoId
+
 // The positions that belong to other instrument models: they give a fixed answer, or do nothing.
 // clang-format off
 #define FIXED(position, answer) virtual decltype(answer) reservedSlot##position() { return answer; }

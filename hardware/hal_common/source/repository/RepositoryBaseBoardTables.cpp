@@ -1,5 +1,7 @@
 #include <hal_common/repository/HwRepositoryBase.h>
 
+#include <dresk/HwDatablockIdent.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -156,6 +158,24 @@ IHwRegisteredObject* HwRepositoryBase::getRegisteredObject(std::uint32_t kind, i
             return object;
     }
     return kind < m_registeredObjects.size() ? m_registeredObjects[kind] : nullptr;
+}
+
+HwSBoardRecord& HwRepositoryBase::enterIdentifiedBoard(HwEBguDevice slot, const HwDatablockIdent& identity)
+{
+    setBoardPresent(slot, true);
+    setBoardInactive(slot, false);
+    const std::uint32_t productIndex = identity.getProductIndex();
+    HwSBoardRecord& record = m_boardRecords[slot];
+    record = {record.busSlot,
+              record.word1,
+              {1, productIndex / 100, productIndex % 100},
+              identity.getVariant(),
+              identity.getHardwareCode(),
+              identity.getVariant(),
+              identity.getHardwareCode(),
+              {1, 1, 1, 1},
+              identity.getSerialNumber()};
+    return record;
 }
 
 } // namespace VqTolm

@@ -43,7 +43,16 @@ public:
                              std::uint32_t productIndex, std::uint32_t serialNumber, const QString& status,
                              const QString&, bool) override;
     void getBoardList(std::uint32_t group, std::vector<HwBoardDescriptor>& descriptors) override;
+    CDbDataTypeString* idIdentification(std::uint32_t mode) override;
+    CDbDataTypeString* idHardwareConfiguration(const QString& name, std::uint32_t mode) override;
+    CDbDataTypeNString* idHardwareList(std::uint32_t path) override;
+    CDbDataTypeSelect* reservedSlot83() override { return nullptr; }
     int reservedSlot96() override { return 9; }
+
+    // Datablocks
+    CDbDataTypeNString* idCatalogIdentBlock(std::uint32_t instance, const QString& boardName) override;
+    void idSetTAZ(const QString& boardName, std::uint32_t instance, std::uint16_t high, std::uint8_t low) override;
+    QString dumpEepromData() override;
 
     // EEPROM chips and stores
     IHwVariantEeprom* getHwVariantEeprom(HwEDeviceBoard board, int, int instance) override;

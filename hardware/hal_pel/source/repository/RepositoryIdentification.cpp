@@ -1,7 +1,10 @@
 #include "repository/HwPartNumbers.h"
 #include "repository/HwRepositoryImplementationPEL.h"
 
+#include <hal_common/repository/HalAnchor.h>
 #include <hal_common/repository/HalErrors.h>
+#include <message/CDbDataTypeNString.h>
+#include <message/CDbDataTypeString.h>
 #include <pirrel/Pirrel.h>
 
 namespace VqTolm {
@@ -18,6 +21,36 @@ bool isFpga(std::uint32_t kind)
 {
     return kind == InventoryKind::interfaceFpga || kind == InventoryKind::modulationFpga ||
            kind == InventoryKind::serialIoFpga;
+}
+
+constexpr std::uint32_t groupsInListOrder[] = {InventoryGroup::common, InventoryGroup::rf, InventoryGroup::baseband};
+
+/// From "A" on. Beyond the number of paths, a text that no item carries.
+QString pathLetterOf(std::uint32_t path, std::uint32_t pathCount)
+{
+    return path < pathCount ? QChar('A' + path) : QChar('-');
+}
+
+/// The items of a group that serve the signal path. Those of the common group serve every path.
+std::vector<HwBoardDescriptor> itemsOfPath(IHwRepository& repository, std::uint32_t group, const QString& pathLetter)
+{
+    std::vector<HwBoardDescriptor> items;
+    repository.getBoardList(group, items);
+    const auto isOnOtherPath = [&](const HwBoardDescriptor& item) {
+        return group != InventoryGroup::common && item.pathLetter != pathLetter;
+    };
+    items.erase(std::remove_if(items.begin(), items.end(), isOnOtherPath), items.end());
+    return items;
+}
+
+QString configurationEntry(const HwBoardDescriptor& item)
+{
+    QString entry = item.name + ' ';
+    for (const QString& field : {item.partNumber, item.revision}) {
+        if (!field.isEmpty())
+            entry += field + ' ';
+    }
+    return entry + item.serialNumber;
 }
 
 } // namespace
@@ -84,6 +117,38 @@ bool HwRepositoryImplementationPEL::isPciFpgaUpToDate() const
 void HwRepositoryImplementationPEL::getBoardList(std::uint32_t group, std::vector<HwBoardDescriptor>& descriptors)
 {
     m_inventory.describe(group, firstListedKind, lastListedKind, descriptors);
+}
+
+CDbDataTypeString* HwRepositoryImplementationPEL::idIdentification(std::uint32_t mode)
+{
+    if (mode != 0)
+        return new CDbDataTypeString("");
+    const QString model = m_family == familyPel ? getModelName() + "," : "Unknown, ";
+    return new CDbDataTypeString("Kestrom," + model + "0000.0000k00/" + m_serialNumber + "," + hostVersion().version);
+}
+
+CDbDataTypeNString* HwRepositoryImplementationPEL::idHardwareList(std::uint32_t path)
+{
+    QStringList names;
+    for (const std::uint32_t group : groupsInListOrder) {
+        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(path, 4)))
+            names += item.name;
+    }
+    return new CDbDataTypeNString(names);
+}
+
+CDbDataTypeString* HwRepositoryImplementationPEL::idHardwareConfiguration(const QString& name, std::uint32_t mode)
+{
+    QStringList entries;
+    for (const std::uint32_t group : groupsInListOrder) {
+        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(mode, 2))) {
+            if (name.isEmpty() || item.name == name)
+                entries += configurationEntry(item);
+        }
+        if (!name.isEmpty() && !entries.isEmpty())
+            break;
+    }
+    return new CDbDataTypeString(entries.join(','));
 }
 
 } // namespace VqTolm

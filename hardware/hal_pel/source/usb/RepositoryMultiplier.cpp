@@ -24,20 +24,6 @@ void reportMissingCache()
     standardErrorPrintf("HwRepositoryImplementationPEL::connectUsbOrv(): No Variant Prom Access! \n");
 }
 
-HwSBoardRecord boardRecordOf(const HwDatablockIdent& identity)
-{
-    const std::uint32_t productIndex = identity.getProductIndex();
-    return {noSerialBusSlot,
-            -1,
-            {1, productIndex / 100, productIndex % 100},
-            identity.getVariant(),
-            identity.getHardwareCode(),
-            identity.getVariant(),
-            identity.getHardwareCode(),
-            {1, 1, 1, 1},
-            identity.getSerialNumber()};
-}
-
 } // namespace
 
 void HwRepositoryImplementationPEL::createMultiplierLink()
@@ -79,8 +65,9 @@ int HwRepositoryImplementationPEL::connectUsbOrv()
     if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelInfo))
         dbgout("connectUsbOrv()");
 
-    setBoardPresent(BoardSlot::multiplier, true);
-    m_boardRecords[BoardSlot::multiplier] = boardRecordOf(identity);
+    HwSBoardRecord& record = enterIdentifiedBoard(BoardSlot::multiplier, identity);
+    record.busSlot = noSerialBusSlot;
+    record.word1 = static_cast<std::int32_t>(HwESerialBusDevice::None);
     if (!cache->putVariantPromAccess(HwEDeviceBoard::ORV, store, 0))
         reportMissingCache();
     if (newStore)

@@ -32,6 +32,8 @@ public:
     bool isFlash() const override { return m_sectorSize != 0; }
     bool verifyDatablock(std::uint32_t id, HwDatablock* block) override;
     bool verifyDatablock(HwDatablock* block) override;
+    /// As many bytes as the block's size field says, whatever the length of its image.
+    static Bytes storedImageOf(const HwDatablock& block);
 
     // The chip itself. Without one, writes do nothing and reads give zeros.
     void sectorErase(std::uint32_t address) override;
@@ -84,8 +86,6 @@ private:
     HwDatablock* findDatablock(std::uint32_t id);
     EepromArea areaOf(std::uint32_t sector) const;
     std::uint32_t getNextSector(std::uint32_t sector) const;
-    /// As many bytes as the block's size field says, whatever the length of its image.
-    static Bytes storedImageOf(const HwDatablock& block);
 
     // Reading
     void readBlocksFromDevice();

@@ -41,6 +41,16 @@ constexpr std::uint32_t multiplier = 150;
 
 } // namespace InventoryKind
 
+/// The lists into which the inventory is divided.
+namespace InventoryGroup {
+
+constexpr std::uint32_t rf = 0;
+constexpr std::uint32_t baseband = 1;
+constexpr std::uint32_t common = 2; ///< Belongs to no signal path.
+constexpr std::uint32_t count = 4;
+
+} // namespace InventoryGroup
+
 /// What was found of one board, FPGA or firmware item.
 struct HwHardwareListEntry
 {
