@@ -51,12 +51,12 @@ protected:
           m_instance(instance), m_blockId(blockId)
     {}
 
-    /// Null unless the block exists and holds a complete table.
+    /// Null unless the block exists and holds this table complete.
     template <typename Access>
     std::unique_ptr<CommonDatablockAccess> openBlock() const
     {
         std::unique_ptr<CommonDatablockAccess> access(Access::getDatablockAccess(m_blockId, m_device, m_instance));
-        if (access && access->getBlockCount() < 1)
+        if (access && access->getBlockCount() <= std::int64_t{m_tableIndex})
             access.reset();
         return access;
     }

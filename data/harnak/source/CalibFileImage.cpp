@@ -194,9 +194,9 @@ bool appendTable(Bytes& image, const CalibEpromBlock& block)
 
 std::uint8_t CalibFileParser::typeToChar(const QString& word)
 {
-    for (std::uint8_t code = 0; code < std::size(valueTypes); ++code) {
+    for (std::size_t code = 0; code < std::size(valueTypes); ++code) {
         if (word == QLatin1String(valueTypes[code].word))
-            return code;
+            return static_cast<std::uint8_t>(code);
     }
     return 0;
 }

@@ -87,8 +87,17 @@ bool CDbChain<Element>::unlink(Element* element)
 template <typename Msg>
 void CDbMsgList<Msg>::deleteAll(bool cutLinks)
 {
-    for (Msg* message = this->takeAll(); message;)
-        dispose(std::exchange(message, message->getNext()), cutLinks);
+    const bool leavesChain = !m_autoDelete && !cutLinks;
+    Msg* lastLeft = nullptr;
+    for (Msg* next = this->takeAll(); next;) {
+        Msg* message = std::exchange(next, next->getNext());
+        // The chain that is left to its holder must not lead into a pool.
+        if (leavesChain && !message->hasOwningPool())
+            lastLeft = message;
+        else if (lastLeft)
+            lastLeft->setNext(next);
+        dispose(message, cutLinks);
+    }
 }
 
 template <typename Msg>

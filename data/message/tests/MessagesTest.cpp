@@ -152,6 +152,22 @@ TEST(List, ReturnsEachMessageToItsPlace)
     }
 }
 
+TEST(List, LeavesAChainOfPlainMessagesOnly)
+{
+    CDbMsgPool pool(3, false, gui, gui, noType, noUnit);
+    const auto first = message();
+    const auto second = message();
+    CDbMsgBuffer list;
+    list.setAutoDelete(false);
+    for (CDbMsg* element : {first.get(), pool.requestMsg(), pool.requestMsg(), second.get(), pool.requestMsg()})
+        list.giveAll(element);
+
+    list.deleteAll(false);
+    EXPECT_EQ(first->getNext(), second.get());
+    EXPECT_EQ(second->getNext(), nullptr);
+    EXPECT_TRUE(pool.requestMsg() && pool.requestMsg() && pool.requestMsg());
+}
+
 TEST(List, AttributeRecordsLeaveWithoutLinks)
 {
     for (const bool linksBackward : {false, true}) {
@@ -251,6 +267,42 @@ struct Description : CDbParmDscrOf<Value>
 
     Value value;
 };
+
+/// The codes of a value and of its descriptor, as the copies in a message report them.
+template <typename Value, typename Gui, typename... Extra>
+std::pair<int, int> codesOf(Extra... extra)
+{
+    const auto codeOf = [](const CDbAllType& value) {
+        return int(message(CDbMsgValue(value).release())->getData()->getDataDataType());
+    };
+    const Description description{Value()};
+    return {codeOf(description.value), codeOf(Gui(&description, extra...))};
+}
+
+TEST(GuiDescriptor, EveryKindHasTheCodesThatPeersKnow)
+{
+    EXPECT_EQ((codesOf<CDbDataTypeNBit, CDbDscrTypeGuiNBit>()), std::pair(2, 12));
+    EXPECT_EQ((codesOf<CDbDataTypeNByte, CDbDscrTypeGuiNByte>()), std::pair(3, 13));
+    EXPECT_EQ((codesOf<CDbDataTypeNDbl, CDbDscrTypeGuiNDbl>()), std::pair(4, 14));
+    EXPECT_EQ((codesOf<CDbDataTypeNInt, CDbDscrTypeGuiNInt>()), std::pair(5, 15));
+    EXPECT_EQ((codesOf<CDbDataTypeNIntDblDbl, CDbDscrTypeGuiNIntDblDbl>()), std::pair(6, 16));
+    EXPECT_EQ((codesOf<CDbDataTypeNString, CDbDscrTypeGuiNString>()), std::pair(7, 17));
+    EXPECT_EQ((codesOf<CDbDataTypeNumber, CDbDscrTypeGuiNumber>()), std::pair(8, 18));
+    EXPECT_EQ((codesOf<CDbDataTypeString, CDbDscrTypeGuiString>()), std::pair(10, 20));
+    EXPECT_EQ((codesOf<CDbDataTypeNNInt, CDbDscrTypeGuiNNInt>()), std::pair(21, 22));
+    EXPECT_EQ((codesOf<CDbDataTypeNIntDbl, CDbDscrTypeGuiNIntDbl>()), std::pair(23, 25));
+    EXPECT_EQ((codesOf<CDbDataTypeNDblDbl, CDbDscrTypeGuiNDblDbl>()), std::pair(24, 26));
+    EXPECT_EQ((codesOf<CDbDataTypeNShort, CDbDscrTypeGuiNShort>()), std::pair(29, 30));
+    EXPECT_EQ((codesOf<CDbDataTypeNDblDblDbl, CDbDscrTypeGuiNDblDblDbl>()), std::pair(35, 36));
+    EXPECT_EQ((codesOf<CDbDataTypeNNDbl, CDbDscrTypeGuiNNDbl>()), std::pair(37, 38));
+    EXPECT_EQ((codesOf<CDbDataTypeNIntDblDblDbl, CDbDscrTypeGuiNIntDblDblDbl>()), std::pair(39, 40));
+    EXPECT_EQ((codesOf<CDbDataTypeNumbInt, CDbDscrTypeGuiNumbInt>()), std::pair(41, 42));
+    EXPECT_EQ((codesOf<CDbDataTypeNNByte, CDbDscrTypeGuiNNByte>()), std::pair(43, 44));
+    EXPECT_EQ((codesOf<CDbDataTypeNLong, CDbDscrTypeGuiNLong>()), std::pair(45, 46));
+    EXPECT_EQ((codesOf<CDbDataTypeNumbIntLong, CDbDscrTypeGuiNumbIntLong>()), std::pair(47, 48));
+    EXPECT_EQ((codesOf<CDbDataTypeSelect, CDbDscrTypeGuiSelect>(new CDbDataTypeNInt)), std::pair(9, 19));
+    EXPECT_EQ(int(CDbDscrTypeGuiEvent::dataDataType), 11);
+}
 
 TEST(GuiDescriptor, IsASnapshotThatTravelsInAMessage)
 {

@@ -112,6 +112,18 @@ TEST(CalibData, KeepsItsContentsWhenALoadFails)
     EXPECT_FALSE(Table<int>("OTHER", blockId + 1, 123, 0).loadCalibDataFromEeprom());
 }
 
+TEST(CalibData, LoadsALaterTableOnlyWhenItIsComplete)
+{
+    Eeprom::hold(levels() + calibTable("DOUBLE", "INT32", "0", "FLOAT", {"10e9 5"}));
+    EXPECT_FALSE(Table<int>("THIRD", blockId, 123, 0, 2).loadCalibDataFromEeprom());
+
+    Table<int> second("SECOND", blockId, 123, 0, 1);
+    ASSERT_TRUE(second.loadCalibDataFromEeprom());
+    Eeprom::image.pop_back();
+    EXPECT_FALSE(second.loadCalibDataFromEeprom());
+    EXPECT_EQ(second.getInterpolatedValue(10e9, 0, false), 5);
+}
+
 TEST(CalibData, DescribesItsLatestLookup)
 {
     Table<int> table("LEVEL", blockId, 123, 0);

@@ -138,6 +138,7 @@ protected:
 private:
     std::uint16_t checkedSize(const char* operation) const;
     Bytes imageInIntelOrder() const;
+    bool acceptChecksum32();
     void traceWrongChecksum() const;
 
     bool m_stopConversionOnError;

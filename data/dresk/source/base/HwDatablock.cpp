@@ -199,10 +199,11 @@ void HwDatablock::swapDataTo(HwEDataFormatTyp target, std::uint16_t id, HwDatabl
         return;
 
     // The CRC is taken over the Intel form, so it tells a second-edition block in either order.
-    const bool isPpc = block->m_dataFormat == HwEDataFormatTyp::Ppc;
-    const bool hasKnownOrder = isPpc || block->m_dataFormat == HwEDataFormatTyp::Intel;
-    if ((isPpc && block->getId() >= blockIdOf(HwEVariantEDresk::FirstSecondEdition)) ||
-        (hasKnownOrder && block->verifyChecksum32()))
+    const bool isSecondEdition =
+        block->m_dataFormat == HwEDataFormatTyp::Ppc
+            ? block->getId() >= blockIdOf(HwEVariantEDresk::FirstSecondEdition) || block->acceptChecksum32()
+            : block->m_dataFormat == HwEDataFormatTyp::Intel && block->verifyChecksum32();
+    if (isSecondEdition)
         block->swapBlock(target, id, block);
     else
         HwDatablockOldStyleInterpreter::swapHwDatablock(target, id, block);

@@ -110,14 +110,20 @@ std::uint32_t HwDatablock::computeChecksum32() const
 
 bool HwDatablock::verifyChecksum32()
 {
-    if (getBlockSize() >= checksum32End && getBlockSize() <= m_image.size()) {
-        if (getChecksum32() == computeChecksum32())
-            return true;
-        if (getChecksum32() == getMagicIdentifierEventCount())
-            return setDatablockClassTyp(HwEDatablockClassTyp::EventCount);
-    }
+    if (acceptChecksum32())
+        return true;
     traceWrongChecksum();
     return false;
+}
+
+/// verifyChecksum32() without the warning, for a block that need not have a CRC at all.
+bool HwDatablock::acceptChecksum32()
+{
+    if (getBlockSize() < checksum32End || getBlockSize() > m_image.size())
+        return false;
+    if (getChecksum32() == computeChecksum32())
+        return true;
+    return getChecksum32() == getMagicIdentifierEventCount() && setDatablockClassTyp(HwEDatablockClassTyp::EventCount);
 }
 
 bool HwDatablock::verifyChecksum32(const std::uint8_t* bytes, std::uint32_t count) const

@@ -1,5 +1,6 @@
 #include <dresk/HwDebug.h>
 
+#include <dresk/HwDatablockStatistic.h>
 #include <fennox/Debug.h>
 #include <testing/Printing.h>
 
@@ -33,6 +34,28 @@ TEST(HwObject, TracesWithTheClassAndLevelOfItsCheck)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains("heard"));
     EXPECT_EQ(Debug::getModuleTable()[Debug::kernelModule].classDescriptions.value(12), "        Diagnose, ");
+    Debug::setOutputReceiver(Debug::kernelModule, nullptr);
+    HwDebug::exit();
+}
+
+TEST(HwObject, WarnsOfAWrongChecksumOnlyWhenItIsWrong)
+{
+    QStringList lines;
+    HwDebug::init();
+    Debug::setOutputReceiver(Debug::kernelModule, [&lines](const QString& line) { lines << line; });
+    Debug::setupOutputEnabled(true);
+    HwDebug::setDebugLevel(HwObject::HwProtocolLevelWarning);
+    HwDebug::setDebugMask(HwObject::HwProtocolTypeEeprom);
+
+    HwDatablockStatistic block;
+    block.setDataFormatTyp(HwEDataFormatTyp::Ppc);
+    block.setOpHours(5);
+    EXPECT_TRUE(block.verifyChecksum());
+    EXPECT_EQ(lines.size(), 0);
+
+    block.setChecksum(0);
+    EXPECT_FALSE(block.verifyChecksum());
+    EXPECT_EQ(lines.filter("verifyChecksum(): Wrong checksum! at EepromBlockId 300").size(), 1);
     Debug::setOutputReceiver(Debug::kernelModule, nullptr);
     HwDebug::exit();
 }

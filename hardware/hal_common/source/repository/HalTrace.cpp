@@ -1,9 +1,8 @@
 #include <hal_common/repository/HalTrace.h>
 
 #include <common/Text.h>
+#include <dresk/HwDatablock.h>
 #include <fennox/Debug.h>
-#include <fennox/Log.h>
-#include <taliq/ErrorLog.h>
 
 #include <cstdio>
 
@@ -49,13 +48,7 @@ DEFINE_PRINTF(errorPrintf, errorVprintf)
 
 void errorVprintf(const char* format, va_list arguments)
 {
-    const std::string text = formatTextV(format, arguments);
-    std::fprintf(stderr, "\033[1;31mError:\033[0;0m   %s", text.c_str());
-    if (std::FILE* log = ErrorLog::getLogAccess()) {
-        std::fputs(text.c_str(), log);
-        std::fflush(log);
-    }
-    logHistory(nullptr, 0, format, arguments);
+    datablockErrorPrintf("%s", formatTextV(format, arguments).c_str());
 }
 
 } // namespace VqTolm
