@@ -37,7 +37,7 @@ TEST(Debug, WritesByModuleLevelAndClass)
     Debug::setDisplayFlags(-9);
     Debug::setDisplayFlags(14);
 
-    Debug::println(module, 0, "level 0 needs no class", 0);
+    Debug::println(module, 0, "level 0 needs no class", 0, 0, "", 0);
     Debug::println(module, 0, "class is off", 1);
     Debug::println(module, 1, "above the clipping level", 2);
     Debug::println(module, 1, "one\ntwo\n", 1, 0, "a.cpp", 7);

@@ -115,6 +115,7 @@ Names pciHardwareIds()
     const std::string dacIf = formatText("PCI\\VEN_%04X&DEV_1311", instrumentVendorId);
     const std::string fader = "PCI\\VEN_104C&DEV_A106";
     const std::string coder = formatText("PCI\\VEN_%04X&DEV_1312", instrumentVendorId);
+    // Types 9 to 11 are boards whose ids are not known here.
     const std::string none = HwNameTable::undefinedName;
     const std::string pelIfb = formatText("PCI\\VEN_%04X&DEV_1351", instrumentVendorId);
     return {dacIf, fader, fader, fader, fader, coder, coder, coder, coder, none, none, none, pelIfb};

@@ -75,7 +75,7 @@ void Debug::println(moduleId module, int messageClass, const QString& text, int 
     const OutputReceiver receiver = receiverOf(module);
     const int flags = state.displayFlags;
     QString prefix = linePrefix(record, messageClass, level, flags);
-    if (sourceFile)
+    if (sourceFile && *sourceFile)
         prefix += QString("%1(%2): ").arg(sourceFile, QString::number(line));
     if (code != 0)
         prefix += QString("code %1: ").arg(code);
