@@ -145,7 +145,8 @@ protected:
     bool growTo(int count, const T& fill)
     {
         return count <= m_count || rebuild(count, [&](T* elements) {
-                   std::fill(std::copy(begin(), end(), elements), elements + count, fill);
+                   for (int index = 0; index < count; ++index)
+                       elements[index] = index < m_count ? m_elements[index] : fill;
                });
     }
 

@@ -91,7 +91,6 @@ void Ui_configdialog::setupUi(QWidget* dialog)
     closeButton = addButton(buttons, "closeButton", "closedialog", "Closes this dialog");
     closeButton->setMinimumWidth(40);
 
-
     // The style's own margins would not let the form shrink to a small display.
     constexpr int gap = 4;
     for (QBoxLayout* layout : std::initializer_list<QBoxLayout*>{halves, moduleRow, checkColumn}) {
