@@ -126,6 +126,14 @@ def measure_tuning_table(desk):
     report(f"tuning table of {frequencies} frequencies, s", elapsed, 2, "with the mouse click")
 
 
+def measure_trace(desk):
+    figures = desk.start(desk.build / "bench" / "trace-benchmark").stdout.read().split()
+    first, last, growth, switched_off, formatted = map(float, figures)
+    report_ratio("last / first 100,000 of a million traces", last, first, "ms", 1.5)
+    report("growth over the last 500,000 traces, MiB", growth, 1)
+    report_ratio("switched-off trace / formatting its text", switched_off, formatted, "ns", 0.1)
+
+
 def main(build):
     with Desk(build) as desk:
         desk.start_multiplier("dac", stdout=subprocess.DEVNULL)
@@ -135,6 +143,7 @@ def main(build):
     with Desk(build) as desk:
         desk.start_multiplier("wide")
         measure_tuning_table(desk)
+        measure_trace(desk)
 
 
 if __name__ == "__main__":

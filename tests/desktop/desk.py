@@ -4,6 +4,7 @@ import contextlib
 import ctypes
 import os
 import pathlib
+import pwd
 import socket
 import subprocess
 import tempfile
@@ -75,6 +76,25 @@ class Desk(contextlib.ExitStack):
 
     def start_vantor(self, **options):
         return self.start(self.build / "bin" / "Vantor", **{"cwd": self.build / "bin", "stdout": None} | options)
+
+    def install(self):
+        """Installs the build, moves it, and takes all write access away. Returns the folder."""
+        subprocess.run(["cmake", "--install", self.build, "--prefix", self.folder / "installed"], check=True,
+                       stdout=subprocess.DEVNULL)
+        moved = (self.folder / "installed").rename(self.folder / "moved elsewhere")
+        subprocess.run(["chmod", "-R", "a+rX,a-w", moved], check=True)
+        self.callback(subprocess.run, ["chmod", "-R", "u+w", moved])
+        return moved
+
+    def as_plain_user(self):
+        """The options with which start() gives up the rights of root, who can write anywhere."""
+        if os.geteuid() != 0:
+            return {}
+        nobody = pwd.getpwnam("nobody")
+        for path in self.folder, self.folder / "usb":
+            os.chown(path, nobody.pw_uid, nobody.pw_gid)
+        return {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": [],
+                "env": self.environment | {"HOME": str(self.folder)}}
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True,

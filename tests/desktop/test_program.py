@@ -1,5 +1,6 @@
 """The built program as its users meet it. Usage: test_program.py BUILD-FOLDER"""
 
+import pathlib
 import subprocess
 import sys
 import unittest
@@ -33,6 +34,42 @@ class Program(unittest.TestCase):
             self.assertIn("SOUR:FREQ 15000000000 HZ\nSOUR:POW:LEV:IMM:AMPL 7.00 DBM\nOUTP:STAT ON\n",
                           generator.stdout.read())
             self.assertIn('freq="90000000000.000000000" lev="3.50"', (desk.data / "ORVsettings.xml").read_text())
+
+    def test_runs_from_a_moved_installation_that_its_user_cannot_write_to(self):
+        with Desk(BUILD) as desk:
+            installation = desk.install()
+            self.assertEqual(sorted(path.name for path in installation.iterdir()),
+                             ["70-vantor.rules", "VQ_ORV_Manual.pdf", "bin", "pictures", "vantor"])
+            self.assertFalse([*installation.rglob("*virtual*"), *installation.rglob("*Test*")])
+            manual = subprocess.check_output(["pdftotext", installation / "VQ_ORV_Manual.pdf", "-"], text=True)
+            self.assertIn("Firmware update", manual)
+
+            multiplier = desk.start_multiplier("dac")
+            desk.start_generator("--quiet")
+            del desk.environment["VANTOR_VISA_LIBRARY"]
+            (desk.folder / "link").symlink_to(installation / "vantor")
+            vantor = desk.start(desk.folder / "link", cwd="/", stdout=None, **desk.as_plain_user())
+
+            with open_instrument(desk.allow_remote_control()) as instrument:
+                self.assertEqual(instrument.query("SOUR:FREQ 90 GHz;:POW 3.5;:SYST:ERR?"), '0, "No error"')
+            self.assertNotIn(str(desk.build / "bin"), pathlib.Path(f"/proc/{vantor.pid}/maps").read_text())
+            desk.close_window(MAIN_WINDOW)
+            self.assertEqual(vantor.wait(60), 0)
+
+            multiplier.terminate()
+            self.assertTrue(multiplier.stdout.read().endswith("DAC 40000 1\n"))
+            self.assertIn('lev="3.50"', (desk.data / "ORVsettings.xml").read_text())
+
+    def test_shows_the_trace_window_when_asked_and_ends_without_it(self):
+        with Desk(BUILD) as desk:
+            settings = desk.folder / "Vantor" / "ORV-Control" / "app" / "rc" / "zz-runtime.ini"
+            settings.parent.mkdir(parents=True)
+            settings.write_text("[Fennox]\nnoWindowOutput=0\nKernelLevel=4\nKernelClasses=3,8\n")
+            desk.start_multiplier("dac")
+            vantor = desk.start_vantor()
+            desk.window("^Signal Generator Debug Output")
+            desk.close_window(MAIN_WINDOW)
+            self.assertEqual(vantor.wait(60), 0)
 
     def test_fails_without_its_module_load_list(self):
         with Desk(BUILD) as desk:

@@ -1,5 +1,6 @@
 #include <common/Bytes.h>
 #include <common/Numbers.h>
+#include <common/Text.h>
 #include <platform/DynamicLibrary.h>
 #include <platform/Folders.h>
 #include <platform/StopSignal.h>
@@ -55,6 +56,16 @@ TEST(CommonHelpers, StayDefinedAtTheEdges)
     EXPECT_EQ(toInteger<std::int64_t>(1e30), INT64_MAX);
     EXPECT_EQ(toInteger<std::uint16_t>(-3.0), 0);
     EXPECT_EQ(toWrappedInteger<std::uint16_t>(-1.9), 0xFFFF);
+}
+
+TEST(CommonHelpers, NumberTextHasAPointInEveryLocale)
+{
+    // Also proves that a run in the German locale really is one.
+    if (const char* wanted = std::getenv("LC_ALL"); wanted && std::string(wanted) == "de_DE.UTF-8") {
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+    EXPECT_EQ(formatText("%.2f", 1234.5), "1234.50");
+    EXPECT_EQ(leadingDouble("2.5,7"), 2.5);
 }
 
 } // namespace
