@@ -114,4 +114,9 @@ enum class HwESerialBusSubDevice : std::uint32_t { Eeprom0 = 0, Eeprom1 = 1, Eep
 
 enum class HwESpiDevice : std::uint32_t { Motherboard = 3, None = 112 };
 
+/// A chain of the interface board's JTAG master: that of a serial-bus slot, or the board's own.
+enum class HwEJtagDevice : std::uint32_t { Slot0 = 11, Slot1, Slot2, Slot3, InterfaceBoard = 21, None = 23 };
+
+enum class HwESwitchMode : std::uint32_t { Off, On };
+
 } // namespace VqTolm

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bench/VirtualFpgaLoader.h>
 #include <bench/VirtualInterrupts.h>
+#include <bench/VirtualJtagChain.h>
 #include <bench/VirtualModulationFifo.h>
 #include <bench/VirtualRegisters.h>
 #include <bench/VirtualSerialBus.h>
@@ -34,6 +36,8 @@ public:
     VirtualModulationFifo& fifo() { return m_fifo; }
     VirtualSerialBus& serialBus() { return m_serialBus; }
     VirtualTimers& timers() { return m_timers; }
+    VirtualJtagChain& jtag() { return m_jtag; }
+    VirtualFpgaLoader& fpgaLoader() { return m_fpgaLoader; }
 
     /// Without its driver the board cannot be opened.
     void setDriverPresent(bool present);
@@ -62,6 +66,8 @@ private:
     VirtualModulationFifo m_fifo{m_registers, m_interrupts};
     VirtualSerialBus m_serialBus{m_registers};
     VirtualTimers m_timers{m_registers, m_interrupts};
+    VirtualJtagChain m_jtag{m_registers};
+    VirtualFpgaLoader m_fpgaLoader{m_registers};
 
     bool m_driverPresent = true;
     std::uint32_t m_ids = 0; ///< as in the configuration space: the vendor in the low half

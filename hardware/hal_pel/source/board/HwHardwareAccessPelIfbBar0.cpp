@@ -3,12 +3,14 @@
 #include "board/HwSerialBusPEL.h"
 #include "board/HwSharedController.h"
 #include "interrupts/HwPelTimer.h"
+#include "jtag/HwJtagControllerPEL.h"
 
 namespace VqTolm {
 
 namespace {
 
 HwSharedController<HwSerialBusPEL> serialBus;
+HwSharedController<HwJtagControllerPEL> jtagController;
 HwSharedController<HwTimerAdministrationPEL> timerAdministration;
 
 } // namespace
@@ -28,6 +30,23 @@ HwSerialBusInterface* HwHardwareAccessPelIfbBar0::getSerialBusControllerInstance
     if (!serialBus.get())
         createSerialBusControllerInstance();
     return serialBus.get();
+}
+
+int HwHardwareAccessPelIfbBar0::createJtagControllerInstance()
+{
+    return jtagController.acquire(repository(), this);
+}
+
+std::uint32_t HwHardwareAccessPelIfbBar0::deleteJtagControllerInstance()
+{
+    return jtagController.release();
+}
+
+HwJtagInterface* HwHardwareAccessPelIfbBar0::getJtagControllerInstance()
+{
+    if (!jtagController.get())
+        createJtagControllerInstance();
+    return jtagController.get();
 }
 
 int HwHardwareAccessPelIfbBar0::createTimerAdministration()
@@ -53,6 +72,8 @@ HwTimerAdministration* HwHardwareAccessPelIfbBar0::getTimerAdministration()
 void HwHardwareAccessPelIfbBar0::deleteAllControllers()
 {
     while (deleteTimerAdministration() != 0) {
+    }
+    while (deleteJtagControllerInstance() != 0) {
     }
     while (deleteSerialBusControllerInstance() != 0) {
     }

@@ -4,6 +4,8 @@
 
 namespace VqTolm {
 
+class HwJtagInterface;
+
 /// BAR0 of the interface board, and the controllers on that board. Each controller exists once in the process and
 /// is counted; a get operation counts a reference only when it has to make the controller.
 class HwHardwareAccessPelIfbBar0 : public HwHardwareAccess
@@ -17,6 +19,10 @@ public:
     int createSerialBusControllerInstance() override;
     std::uint32_t deleteSerialBusControllerInstance() override;
     HwSerialBusInterface* getSerialBusControllerInstance() override;
+
+    int createJtagControllerInstance();
+    std::uint32_t deleteJtagControllerInstance();
+    HwJtagInterface* getJtagControllerInstance();
 
     int createTimerAdministration() override;
     std::uint32_t deleteTimerAdministration() override;

@@ -78,6 +78,11 @@ public:
                                                             std::uint16_t addressBits) override;
     void destroyHwSerialBusEepromInterface(HwEepromBaseInterface* bus) override;
 
+    // JTAG
+    HwJtagInterface* getJtagController(int instance) override;
+    HwJtagChain* createHwJtagChain() override;
+    void destroyHwJtagChain(HwJtagChain* chain) override;
+
     // The multiplier
     IHwOrvIfc* getOrvIfc() override { return m_orvIfc.get(); }
     HwORVAccess* getHwOrvAccess() override { return m_orvAccess.get(); }

@@ -14,8 +14,6 @@ using HwESerialBusSubAddr = std::uint32_t;
 
 enum class HwESerialBusClock : std::uint32_t { Clock16MHz, Clock8MHz, Initial, Eeprom };
 
-enum class HwESwitchMode : std::uint32_t { Off, On };
-
 struct STRUCT_LISTMODE_ENTRY
 {
     HwESerialBusDevice device;
