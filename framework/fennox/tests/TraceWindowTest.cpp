@@ -209,6 +209,8 @@ TEST_F(TraceWindow, SettingsComeBackFromAFileAndAsDefaults)
     dialog->saveSettings();
     EXPECT_EQ(Testing::readFile(folder.path("trace.dbgcfg")),
               "Fennox;0;\nKernel;1;Callback,<state changes:>,\nUtilities;0;\n");
+    const QString outputFile = folder.path("\u03A9.log");
+    Debug::setOutputFileName(outputFile);
     choose("settings", "Make Default");
 
     const auto forgetModule = [] {
@@ -235,9 +237,11 @@ TEST_F(TraceWindow, SettingsComeBackFromAFileAndAsDefaults)
     Debug::setDisplayFlags(-10);
     Debug::setLevelFilter({});
     Debug::setOutputFilter({});
+    Debug::setOutputFileName({});
     TAVProperties::setAppRwPath({}); // reads the files again
     TAVUtility::initUtility();
     expectSettings();
+    EXPECT_EQ(Debug::getOutputFileName(), outputFile);
     EXPECT_EQ(DebugWindow().geometry(), window->geometry());
 }
 

@@ -68,6 +68,17 @@ void setText(const QString& key, const QString& value)
         utility->setStringProperty(ownSection, key, value);
 }
 
+QString path(const QString& key, const QString& defaultPath)
+{
+    const QString bytes = text(key);
+    return bytes.isEmpty() ? defaultPath : QFile::decodeName(bytes.toLatin1());
+}
+
+void setPath(const QString& key, const QString& path)
+{
+    setText(key, QString::fromLatin1(QFile::encodeName(path)));
+}
+
 QMargins windowFrame()
 {
     IUtilityInterface* utility = installedUtility;
@@ -96,7 +107,7 @@ void storeDefaults()
         Debug::makeCurrentSettingsDefault(module);
     for (const FlagSwitch& flagSwitch : flagSwitches)
         setText(flagSwitch.key, getDisplayFlags() & flagSwitch.flag ? "On" : "Off");
-    setText("FennoxFile", Debug::getOutputFileName());
+    setPath("FennoxFile", Debug::getOutputFileName());
     setInteger("FennoxFileSize", static_cast<int>(Debug::getMaxOutputFileSize()));
     setInteger("serverPortOpen", Debug::clientsAllowed());
 }
@@ -105,7 +116,7 @@ void loadDefaults()
 {
     Debug::setOutputFilter(text("FennoxRegexpFilter", Debug::getOutputFilter()));
     Debug::setLevelFilter(text("FennoxLevelsFilter", Debug::getLevelFilter()));
-    Debug::setOutputFileName(text("FennoxFile", Debug::getOutputFileName()));
+    Debug::setOutputFileName(path("FennoxFile", Debug::getOutputFileName()));
     Debug::setMaxOutputFileSize(integer("FennoxFileSize", static_cast<int>(Debug::getMaxOutputFileSize())));
     Debug::setClientsAllowed(integer("serverPortOpen", Debug::clientsAllowed()) != 0);
     for (const FlagSwitch& flagSwitch : flagSwitches) {

@@ -15,6 +15,9 @@ int integer(const QString& key, int defaultValue, const QString& section = ownSe
 QString text(const QString& key, const QString& defaultValue = {});
 void setInteger(const QString& key, int value);
 void setText(const QString& key, const QString& value);
+/// The settings are Latin-1 and a path need not be, so it is stored as the bytes that the file system knows it by.
+QString path(const QString& key, const QString& defaultPath = {});
+void setPath(const QString& key, const QString& path);
 
 QMargins windowFrame();
 double processorClock();

@@ -52,7 +52,7 @@ bool chooseFont(QFont& font, QWidget* parent)
 
 DebugWindow::DebugWindow()
     : m_outputFont(storedOutputFont()), m_interfaceFont(storedInterfaceFont()),
-      m_savedLog(TraceSettings::text(savedLogKey))
+      m_savedLog(TraceSettings::path(savedLogKey))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     restorePlace();
@@ -177,7 +177,7 @@ void DebugWindow::makeDefault()
     if (m_timeTable)
         storeGeometry(TimeTable::geometryKey, *m_timeTable);
     storeFonts(m_outputFont, m_interfaceFont);
-    TraceSettings::setText(savedLogKey, m_savedLog);
+    TraceSettings::setPath(savedLogKey, m_savedLog);
     Debug::activateHooks("FennoxMakeDefaultHook", "");
     if (isStandAlone())
         TraceSettings::storeDefaults();
