@@ -78,6 +78,32 @@ public:
                                                             std::uint16_t addressBits) override;
     void destroyHwSerialBusEepromInterface(HwEepromBaseInterface* bus) override;
 
+    // Typed access to the boards' datablocks
+    IHwCommonStatisticData* createHwCommonStatisticData(int board) override;
+    void destroyHwCommonStatisticData(IHwCommonStatisticData* accessor) override;
+    IHwDatablockFsyn* createHwDatablockFsyn(std::uint32_t instance) override;
+    void destroyHwDatablockFsyn(IHwDatablockFsyn* accessor) override;
+    IHwDatablockPelOcxo* createHwDatablockPelOcxo(std::uint32_t instance) override;
+    void destroyHwDatablockPelOcxo(IHwDatablockPelOcxo* accessor) override;
+    IHwDatablockAdu* createHwDatablockAdu(int instance) override;
+    void destroyHwDatablockAdu(IHwDatablockAdu* accessor) override;
+    IHwDatablockPelDetLimiterMaxVolt* createHwDatablockPelDetLimiterMaxVolt(std::uint32_t instance) override;
+    void destroyHwDatablockPelDetLimiterMaxVolt(IHwDatablockPelDetLimiterMaxVolt* accessor) override;
+    IHwDatablockPelMwIfExtLevCal* createHwDatablockPelMwIfExtLevCal() override;
+    void destroyHwDatablockPelMwIfExtLevCal(IHwDatablockPelMwIfExtLevCal* accessor) override;
+    IHwDatablockPelMwIfAttCal* createHwDatablockPelMwIfAttCal() override;
+    void destroyHwDatablockPelMwIfAttCal(IHwDatablockPelMwIfAttCal* accessor) override;
+    IHwDatablockPelExtLoopGainData* createHwDatablockPelExtLoopGainData() override;
+    void destroyHwDatablockPelExtLoopGainData(IHwDatablockPelExtLoopGainData* accessor) override;
+    IHwDatablockPelDconData* createHwDatablockPelDconData() override;
+    void destroyHwDatablockPelDconData(IHwDatablockPelDconData* accessor) override;
+    IHwDatablockDriMiscData* createHwDatablockDriMiscData(HwEDeviceBoard board) override;
+    void destroyHwDatablockDriMiscData(IHwDatablockDriMiscData* accessor) override;
+    IHwDatablockPelDetDataInterface* createHwDatablockPelDetDataInterface(std::uint32_t instance) override;
+    void destroyHwDatablockPelDetDataInterface(IHwDatablockPelDetDataInterface* accessor) override;
+    IHwDatablockExtCalUserData* createHwDatablockExtCalUserData(int instance) override;
+    void destroyHwDatablockExtCalUserData(IHwDatablockExtCalUserData* accessor) override;
+
     // JTAG
     HwJtagInterface* getJtagController(int instance) override;
     HwJtagChain* createHwJtagChain() override;
