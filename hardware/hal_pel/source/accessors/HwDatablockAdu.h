@@ -14,10 +14,7 @@ public:
         loadBoardBlocks("HwDatablockAdu", HwEDeviceBoard::ADU, instance, m_gainOffsets, m_coarseLevels);
     }
 
-    int getNumberOfGainValues(bool& found) override
-    {
-        return m_gainOffsets.read(found).getCount();
-    }
+    int getNumberOfGainValues(bool& found) override { return m_gainOffsets.read(found).getCount(); }
 
     HwSAduOffsetCalData getOffsetCalData(int index, bool& found) override
     {

@@ -12,20 +12,14 @@ public:
     /// Path 0 is A, any other B.
     explicit HwDatablockExtCalUserData(int path);
 
-    int getNumberOfLevelSteps(bool& found) override
-    {
-        return static_cast<int>(m_levels.read(found).getRowCount());
-    }
+    int getNumberOfLevelSteps(bool& found) override { return static_cast<int>(m_levels.read(found).getRowCount()); }
 
     short getCorLevelValue(unsigned char levelStep, int frequencyIndex, bool& found) override
     {
         return static_cast<short>(m_levels.read(found).getCalValue(levelStep, static_cast<unsigned>(frequencyIndex)));
     }
 
-    int getNumberOfFreq(bool& found) override
-    {
-        return static_cast<int>(m_frequencies.read(found).getRowCount());
-    }
+    int getNumberOfFreq(bool& found) override { return static_cast<int>(m_frequencies.read(found).getRowCount()); }
 
     double getFrequencyValue(int row, bool& found) override
     {

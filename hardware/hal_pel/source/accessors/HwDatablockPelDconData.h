@@ -12,68 +12,36 @@ public:
     HwDatablockPelDconData()
     {
         m_hasStore = currentDeviceFamily() == pelFamily &&
-            loadBoardBlocks("HwDatablockPelDconData", HwEDeviceBoard::DCON, 0, m_vtrim, m_levelPre2, m_limiterFrequencies, m_limiterVoltages, m_limiterVoltagesPumOn);
+                     loadBoardBlocks("HwDatablockPelDconData", HwEDeviceBoard::DCON, 0, m_vtrim, m_levelPre2,
+                                     m_limiterFrequencies, m_limiterVoltages, m_limiterVoltagesPumOn);
     }
 
-    int getVtrimAValue(bool& found, int row, int column) override
-    {
-        return m_vtrim.truncatedValue(row, column, found);
-    }
+    int getVtrimAValue(bool& found, int row, int column) override { return m_vtrim.truncatedValue(row, column, found); }
 
-    int setVtrimAValue(int value, int row, int column) override
-    {
-        return write(m_vtrim, value, row, column);
-    }
+    int setVtrimAValue(int value, int row, int column) override { return write(m_vtrim, value, row, column); }
 
-    int getVtrimBValue(bool& found, int row, int column) override
-    {
-        return m_vtrim.truncatedValue(row, column, found);
-    }
+    int getVtrimBValue(bool& found, int row, int column) override { return m_vtrim.truncatedValue(row, column, found); }
 
-    int setVtrimBValue(int value, int row, int column) override
-    {
-        return write(m_vtrim, value, row, column);
-    }
+    int setVtrimBValue(int value, int row, int column) override { return write(m_vtrim, value, row, column); }
 
-    int getVtrimCValue(bool& found, int row, int column) override
-    {
-        return m_vtrim.truncatedValue(row, column, found);
-    }
+    int getVtrimCValue(bool& found, int row, int column) override { return m_vtrim.truncatedValue(row, column, found); }
 
-    int setVtrimCValue(int value, int row, int column) override
-    {
-        return write(m_vtrim, value, row, column);
-    }
+    int setVtrimCValue(int value, int row, int column) override { return write(m_vtrim, value, row, column); }
 
-    int getVtrimDValue(bool& found, int row, int column) override
-    {
-        return m_vtrim.truncatedValue(row, column, found);
-    }
+    int getVtrimDValue(bool& found, int row, int column) override { return m_vtrim.truncatedValue(row, column, found); }
 
-    int setVtrimDValue(int value, int row, int column) override
-    {
-        return write(m_vtrim, value, row, column);
-    }
+    int setVtrimDValue(int value, int row, int column) override { return write(m_vtrim, value, row, column); }
 
     int getLevelPre2Value(bool& found, int row, int column) override
     {
         return m_levelPre2.truncatedValue(row, column, found);
     }
 
-    int setLevelPre2Value(int value, int row, int column) override
-    {
-        return write(m_levelPre2, value, row, column);
-    }
+    int setLevelPre2Value(int value, int row, int column) override { return write(m_levelPre2, value, row, column); }
 
-    unsigned getNumberOfVtrimCalValue(bool& found) override
-    {
-        return m_vtrim.usedRows(found);
-    }
+    unsigned getNumberOfVtrimCalValue(bool& found) override { return m_vtrim.usedRows(found); }
 
-    unsigned getNumberOfDconLimiterFreq(bool& found) override
-    {
-        return m_limiterFrequencies.usedRows(found);
-    }
+    unsigned getNumberOfDconLimiterFreq(bool& found) override { return m_limiterFrequencies.usedRows(found); }
 
     double getDconLimiterFreqNodeValue(int row, bool& found, int column) override
     {

@@ -12,7 +12,9 @@ public:
     {
         const auto path = static_cast<HwEDeviceInstance>(instance);
         if (isBoardFitted(HwEDeviceBoard::DET, path))
-            loadBoardBlocks("HwDatablockPelDetDataInterface", HwEDeviceBoard::DET, path, m_temperatures, m_levels, m_temperatureDifference, m_lowFrequency, m_highFrequency, m_minFrequencyValues, m_maxFrequencyValues);
+            loadBoardBlocks("HwDatablockPelDetDataInterface", HwEDeviceBoard::DET, path, m_temperatures, m_levels,
+                            m_temperatureDifference, m_lowFrequency, m_highFrequency, m_minFrequencyValues,
+                            m_maxFrequencyValues);
     }
 
     double getPelTemperatureValue(int row, bool& found, int column) override
@@ -40,15 +42,9 @@ public:
         return m_highFrequency.truncatedValue(row, column, found);
     }
 
-    unsigned getNumberOfPelTempValues(bool& found) override
-    {
-        return m_temperatures.usedRows(found);
-    }
+    unsigned getNumberOfPelTempValues(bool& found) override { return m_temperatures.usedRows(found); }
 
-    unsigned getNumberOfPelTempCorrLevelValues(bool& found) override
-    {
-        return m_levels.usedRows(found);
-    }
+    unsigned getNumberOfPelTempCorrLevelValues(bool& found) override { return m_levels.usedRows(found); }
 
     double getDetTempCorrMinFreqValue(int row, int column, bool& found) override
     {

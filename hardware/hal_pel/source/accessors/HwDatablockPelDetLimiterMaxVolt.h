@@ -16,10 +16,7 @@ public:
             loadBoardBlocks("HwDatablockPelDetLimiterMaxVolt", HwEDeviceBoard::DET, path, m_frequencies, m_voltages);
     }
 
-    unsigned getNumberOfFreq(bool& found) override
-    {
-        return m_frequencies.read(found).getCount();
-    }
+    unsigned getNumberOfFreq(bool& found) override { return m_frequencies.read(found).getCount(); }
 
     double getFreq(int index, bool& found) override
     {

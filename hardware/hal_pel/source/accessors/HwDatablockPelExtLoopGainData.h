@@ -11,25 +11,23 @@ public:
     HwDatablockPelExtLoopGainData()
     {
         if (currentDeviceFamily() == pelFamily)
-            loadBoardBlocks("HwDatablockPelExtLoopGainData", HwEDeviceBoard::MWIF, 0, m_frequencies, m_pk, m_pBase, m_iBase, m_iOffset, m_pkList, m_pBaseLists, m_iBaseLists, m_iOffsetLists);
+            loadBoardBlocks("HwDatablockPelExtLoopGainData", HwEDeviceBoard::MWIF, 0, m_frequencies, m_pk, m_pBase,
+                            m_iBase, m_iOffset, m_pkList, m_pBaseLists, m_iBaseLists, m_iOffsetLists);
     }
 
-    unsigned getNumberOfLoopGainFreq(bool& found) override
-    {
-        return m_frequencies.usedRows(found);
-    }
+    unsigned getNumberOfLoopGainFreq(bool& found) override { return m_frequencies.usedRows(found); }
 
     double getLoopGainFreq(int row, bool& found, int column) override
     {
-        const auto stepAt = [&](int index) { return std::floor(m_frequencies.value(index, column, found) / frequencyStep); };
-        const bool repeats = m_frequencies.isLoaded() && m_frequencies.holds(row, column) && row > 0 && stepAt(row) == stepAt(row - 1);
+        const auto stepAt = [&](int index) {
+            return std::floor(m_frequencies.value(index, column, found) / frequencyStep);
+        };
+        const bool repeats =
+            m_frequencies.isLoaded() && m_frequencies.holds(row, column) && row > 0 && stepAt(row) == stepAt(row - 1);
         return m_frequencies.value(row, column, found) + (repeats ? repeatOffset : 0.0);
     }
 
-    double getLoopGainPk(int index, bool& found, int row) override
-    {
-        return m_pk.value(row, index, found);
-    }
+    double getLoopGainPk(int index, bool& found, int row) override { return m_pk.value(row, index, found); }
 
     double getLoopGain_PValueBasePk(int index, bool& found, int row) override
     {
@@ -46,15 +44,9 @@ public:
         return m_iOffset.truncatedValue(row, index, found);
     }
 
-    unsigned getLoopGainPkListCount(bool& found) override
-    {
-        return m_pkList.usedRows(found);
-    }
+    unsigned getLoopGainPkListCount(bool& found) override { return m_pkList.usedRows(found); }
 
-    double getLoopGainPkList(int row, bool& found, int column) override
-    {
-        return m_pkList.value(row, column, found);
-    }
+    double getLoopGainPkList(int row, bool& found, int column) override { return m_pkList.value(row, column, found); }
 
     double getLoopGain_PValueBasePkList(int index, int list, bool& found) override
     {
@@ -73,7 +65,7 @@ public:
 
 private:
     static constexpr double frequencyStep = 100.0; ///< Hz
-    static constexpr double repeatOffset = 0.001; ///< Hz
+    static constexpr double repeatOffset = 0.001;  ///< Hz
 
     HwBoardTable<200, 1> m_frequencies{"LOOPGAIN_FREQ", 12300, frequencyStep};
     HwBoardTable<1, 200> m_pk{"LOOPGAIN_PK", 12301, 0.001};

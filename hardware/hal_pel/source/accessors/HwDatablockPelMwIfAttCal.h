@@ -12,7 +12,8 @@ public:
     HwDatablockPelMwIfAttCal()
     {
         if (currentDeviceFamily() == pelFamily)
-            loadBoardBlocks("HwDatablockPelMwIfAttCal", HwEDeviceBoard::MWIF, 0, m_frequencies, m_levels, m_frequenciesSe, m_levelsSe);
+            loadBoardBlocks("HwDatablockPelMwIfAttCal", HwEDeviceBoard::MWIF, 0, m_frequencies, m_levels,
+                            m_frequenciesSe, m_levelsSe);
     }
 
     int getNumberOfPelAttLevelSteps(bool& found) override
@@ -22,17 +23,21 @@ public:
 
     short getPelAttCorLevelValue(unsigned char levelStep, int frequencyIndex, bool& found) override
     {
-        return readBest(m_levelsSe, m_levels, found, [&](auto& block) { return block.getCorLevelValue(levelStep, static_cast<unsigned>(frequencyIndex)); });
+        return readBest(m_levelsSe, m_levels, found, [&](auto& block) {
+            return block.getCorLevelValue(levelStep, static_cast<unsigned>(frequencyIndex));
+        });
     }
 
     int getNumberOfPelAttFreq(bool& found) override
     {
-        return readBest(m_frequenciesSe, m_frequencies, found, [](auto& block) { return block.getNumberOfFrequency(); });
+        return readBest(m_frequenciesSe, m_frequencies, found,
+                        [](auto& block) { return block.getNumberOfFrequency(); });
     }
 
     double getPelAttFrequencyValue(int index, bool& found) override
     {
-        return readBest(m_frequenciesSe, m_frequencies, found, [&](auto& block) { return block.getFrequencyValue(static_cast<unsigned>(index)); });
+        return readBest(m_frequenciesSe, m_frequencies, found,
+                        [&](auto& block) { return block.getFrequencyValue(static_cast<unsigned>(index)); });
     }
 
 private:

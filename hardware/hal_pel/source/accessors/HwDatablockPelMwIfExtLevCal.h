@@ -12,13 +12,11 @@ public:
     HwDatablockPelMwIfExtLevCal()
     {
         if (currentDeviceFamily() == pelFamily)
-            loadBoardBlocks("HwDatablockPelMwIfExtLevCal", HwEDeviceBoard::MWIF, 0, m_frequencies, m_levels, m_absoluteCorrections, m_relativeCorrections);
+            loadBoardBlocks("HwDatablockPelMwIfExtLevCal", HwEDeviceBoard::MWIF, 0, m_frequencies, m_levels,
+                            m_absoluteCorrections, m_relativeCorrections);
     }
 
-    int getNumberOfPelLevelSteps(bool& found) override
-    {
-        return m_levels.read(found).getNumberOfLevelSteps();
-    }
+    int getNumberOfPelLevelSteps(bool& found) override { return m_levels.read(found).getNumberOfLevelSteps(); }
 
     int getNumberOfPelRelCorrLevelSteps(bool& found) override
     {
@@ -35,15 +33,9 @@ public:
         return m_relativeCorrections.read(found).getCorLevelValue(levelStep, static_cast<unsigned>(frequencyIndex));
     }
 
-    int getNumberOfPelFreq(bool& found) override
-    {
-        return m_frequencies.read(found).getNumberOfFrequency();
-    }
+    int getNumberOfPelFreq(bool& found) override { return m_frequencies.read(found).getNumberOfFrequency(); }
 
-    int getNumberOfPelAbsCorr(bool& found) override
-    {
-        return m_absoluteCorrections.read(found).getNumberOfAbsCorr();
-    }
+    int getNumberOfPelAbsCorr(bool& found) override { return m_absoluteCorrections.read(found).getNumberOfAbsCorr(); }
 
     double getPelFrequencyValue(int index, bool& found) override
     {

@@ -14,10 +14,7 @@ public:
         loadBoardBlocks("HwDatablockPelOcxo", HwEDeviceBoard::OCXO, instance, m_reference);
     }
 
-    unsigned char getNumberOfOcxoRefCalValues(bool& found) override
-    {
-        return m_reference.read(found).getCount();
-    }
+    unsigned char getNumberOfOcxoRefCalValues(bool& found) override { return m_reference.read(found).getCount(); }
 
     int getOcxoRefCalValue(unsigned char index, bool& found) override
     {

@@ -65,7 +65,8 @@ protected:
     void fit(Board deviceBoard, const QString& name, std::initializer_list<Bytes> blocks = {})
     {
         const bool isFlash = deviceBoard == Board::MWIF;
-        (isFlash ? flash : eeprom)->load(0, joined({identImage(name, isFlash ? 0x100000 : 2048), joined(blocks), endMarker}));
+        (isFlash ? flash : eeprom)
+            ->load(0, joined({identImage(name, isFlash ? 0x100000 : 2048), joined(blocks), endMarker}));
         removeStore();
         m_board = deviceBoard;
         restart();
@@ -92,7 +93,7 @@ protected:
         {
             using HwRepositoryBase::m_family;
         };
-        static_cast<HwRepositoryBase&>(repository()).*&Opened::m_family = family;
+        static_cast<HwRepositoryBase&>(repository()).*& Opened::m_family = family;
     }
 
     Store store;
