@@ -277,6 +277,23 @@ TEST_F(Configuration, NullItemsAreSkipped)
     EXPECT_EQ(m_errors.take(), "CMorrin::fillHardwareDataFromFootprint: <Hardware> id muss eindeutig sein!\n");
 }
 
+TEST_F(Configuration, BlankItemsDoNotFloodTheHistory)
+{
+    DevFpSoftwareDescItem package;
+    DevFpSoftwareDataDescItem software;
+    software.addSoftware(&package);
+    m_morrin.setSoftwareData(&software);
+    auto maintenanceData = std::make_unique<DevFpMaintenanceDataDescItem>();
+    maintenanceData->setMaintenances({new DevFpMaintenanceDescItem});
+    m_device.setMaintenanceData(maintenanceData.release());
+    HwBoardDescItem& board = newBoard(1, u"Main");
+    board.setProgrammableParts({new HwProgrammablePartDescItem, nullptr});
+    m_morrin.addHwItem(&board);
+
+    EXPECT_THAT(save(), StartsWith(m_history));
+    EXPECT_THAT(save(), StartsWith(m_target));
+}
+
 TEST_F(Configuration, ConnectedDevicesGetAFootprintAndAreCarriedOver)
 {
     HwBoardDescItem& main = newBoard(1, u"Multiplier");

@@ -108,6 +108,22 @@ TEST_F(Files, TheTargetMayBeTheHistoryFolder)
     EXPECT_EQ(contentOf(footprint.getFilePath()), textOf(footprint));
 }
 
+TEST_F(Files, AReplacedFileKeepsItsPermissionsAndItsSymbolicLink)
+{
+    const QString file = m_folder.path("Ger\u00E4t.xml");
+    const QString link = m_folder.path("link.xml");
+    writeFile(file, "old");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+    const QFile::Permissions permissions = QFile::permissions(file);
+    ASSERT_TRUE(QFile::link(file, link));
+
+    for (const QString& path : {file, link}) {
+        EXPECT_TRUE(CDeviceFootprint::writeTextFile(QFile::encodeName(path).toStdString(), path.toStdString()));
+        EXPECT_EQ(readFile(file), path.toUtf8());
+        EXPECT_EQ(QFile::permissions(file), permissions);
+    }
+}
+
 TEST_F(Files, FailuresOfStreamAndMarkerAreReported)
 {
     CDeviceFootprint footprint = parsed(fullFootprint);

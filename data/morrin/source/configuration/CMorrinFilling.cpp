@@ -23,6 +23,13 @@ std::list<Item*> withoutNull(std::list<Item*> items)
     return items;
 }
 
+/// An empty element is not written, so a document that kept one would differ from its own file at every save.
+template <typename List>
+void dropEmptyItems(List& list)
+{
+    list.remove_if([](const CElementNode& item) { return item.isEmpty(); });
+}
+
 void fillServices(const std::list<IDevFpServiceDescItem*>& items, CServiceData& element)
 {
     for (const IDevFpServiceDescItem* item : withoutNull(items)) {
@@ -44,6 +51,7 @@ void fillMaintenanceDataIntoFootprint(const IDevFpMaintenanceDataDescItem* data,
         maintenance.maintenanceDate = item->getMaintenanceDate();
         maintenance.generatedBy = item->getGeneratedBy();
     }
+    dropEmptyItems(element.maintenances);
 }
 
 void fillBPartIdentificationIntoFootprint(const IDevFpBPartIdentificationDescItem* item, CBPartIdentification& element)
@@ -90,6 +98,7 @@ void fillSoftwareDataIntoFootprint(const IDevFpSoftwareDataDescItem& data, CSoft
         software.sn = item->getSn();
         software.vendorName = item->getVendorName();
     }
+    dropEmptyItems(element.softwareList);
 }
 
 /// Ids 2005, 2010, 3001, 3007 become 2001, 2002, 3001, 3002. Null items go to the end.
@@ -125,9 +134,9 @@ void CMorrin::fillDeviceFootprint(bool throwOnError)
 void CMorrin::fillHardwareDataIntoFootprint(bool throwOnError)
 {
     sortAndRenumber(m_hwDescItems);
-    // The empty element of a null item would not be written, so the document would never equal its own file.
-    for (const IHwBoardDescItem* item : withoutNull(m_hwDescItems))
+    for (const IHwBoardDescItem* item : m_hwDescItems)
         m_devFp.hardwareData.hardwareList.push_back(fillCHardwareFromDescItem(item, throwOnError));
+    dropEmptyItems(m_devFp.hardwareData.hardwareList);
 
     std::vector<std::int64_t> productIds;
     for (const DevFpProductDescItem* item : withoutNull(m_productList)) {
@@ -175,8 +184,9 @@ CHardware CMorrin::fillCHardwareFromDescItem(const IHwBoardDescItem* item, bool 
     hardware.externConnected.setValue(item->getExternConnected());
 
     fillBPartIdentificationIntoFootprint(item->getBPartIdentification(), hardware.bPartIdentification);
-    for (const IHwProgrammablePartDescItem* part : withoutNull(item->getProgrammableParts()))
+    for (const IHwProgrammablePartDescItem* part : item->getProgrammableParts())
         hardware.programmableParts.push_back(fillCProgrammablePartFromDescItem(part, throwOnError));
+    dropEmptyItems(hardware.programmableParts);
     for (const IDevFpPropertyDescItem* property : item->getProperties())
         hardware.properties.push_back(fillCPropertyFromDescItem(property));
     fillMaintenanceDataIntoFootprint(item->getMaintenanceData(), hardware.maintenanceData);

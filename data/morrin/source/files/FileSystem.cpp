@@ -1,13 +1,12 @@
 #include "files/FileSystem.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace VqTarvik {
@@ -87,23 +86,15 @@ bool listFiles(const std::string& folder, const std::string& pattern, std::vecto
 
 bool replaceFile(const std::string& path, const std::string& content)
 {
-    // Renaming must hit the file behind a symbolic link, and never a folder or a device.
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (error || !target.has_filename() || (fs::exists(target, error) && !fs::is_regular_file(target, error)))
+    // The new file takes the place of the old one, which must not be a folder or a device.
+    const QFileInfo existing(QFile::decodeName(path.c_str()));
+    if (existing.exists() && !existing.isFile())
         return false;
 
-    const std::string temporary = target.string() + '.' + std::to_string(QCoreApplication::applicationPid());
-    std::ofstream file(temporary, std::ios::binary);
-    file << content;
-    file.close();
-    if (file) {
-        fs::rename(temporary, target, error);
-        if (!error)
-            return true;
-    }
-    fs::remove(temporary, error);
-    return false;
+    // commit() syncs to the disk, but overlooks an error of its own flush.
+    QSaveFile file(existing.filePath());
+    const auto size = static_cast<qint64>(content.size());
+    return file.open(QIODevice::WriteOnly) && file.write(content.data(), size) == size && file.flush() && file.commit();
 }
 
 } // namespace VqTarvik

@@ -21,7 +21,7 @@ std::string joinPath(const std::string& folder, const std::string& name);
 /// comes first. False when there is none.
 bool listFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& names);
 
-/// Afterwards the file is either complete or as it was before.
+/// Afterwards the file is either complete or as it was before. It keeps its permissions.
 bool replaceFile(const std::string& path, const std::string& content);
 
 } // namespace VqTarvik
