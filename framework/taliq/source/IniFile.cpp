@@ -57,9 +57,10 @@ bool writeIniFile(const QString& path, const IniValues& values)
         text += oneLine(entry.key().second) + '=' + (needsQuotes ? '"' + value + '"' : value) + '\n';
     }
 
+    // commit() overlooks an error of its own flush.
     QSaveFile file(path);
     return QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(text.toLatin1()) >= 0 &&
-           file.commit();
+           file.flush() && file.commit();
 }
 
 } // namespace VqTolm

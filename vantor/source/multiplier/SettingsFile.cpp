@@ -103,7 +103,8 @@ void writeSettingsFile(const StoredSettings& settings)
     writer.writeEmptyElement(portName);
     writer.writeAttribute(portName, QString::number(settings.port.value_or(defaultScpiPort)));
     writer.writeEndDocument();
-    if (!writer.hasError())
+    // commit() overlooks an error of its own flush.
+    if (!writer.hasError() && file.flush())
         file.commit();
 }
 

@@ -105,7 +105,9 @@ void ControlInstance::GetValuesSlot()
                                               [this](double frequency) { return m_Multiplier->screwCurve(frequency); });
     if (QSaveFile file(applicationDataFile("ORVValues.xls")); file.open(QIODevice::WriteOnly)) {
         file.write(exportText(table, m_SerialLabel.text()));
-        file.commit();
+        // commit() overlooks an error of its own flush.
+        if (file.flush())
+            file.commit();
     }
 
     // The panel is left at the table's last point, of which the generator is not told.

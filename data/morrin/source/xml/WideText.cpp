@@ -46,8 +46,9 @@ SLeadingNumber leadingNumber(std::u16string_view text)
 
 bool matchesDigitPattern(std::u16string_view text, std::string_view pattern)
 {
-    return std::equal(text.begin(), text.end(), pattern.begin(), pattern.end(),
-                      [](char16_t unit, char wanted) { return wanted == 'd' ? isDigit(unit) : unit == static_cast<unsigned char>(wanted); });
+    return std::equal(text.begin(), text.end(), pattern.begin(), pattern.end(), [](char16_t unit, char wanted) {
+        return wanted == 'd' ? isDigit(unit) : unit == static_cast<unsigned char>(wanted);
+    });
 }
 
 bool isDigit(char16_t unit)
