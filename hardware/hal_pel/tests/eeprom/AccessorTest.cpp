@@ -144,7 +144,7 @@ TEST_F(AccessorTest, AChipThatIgnoresADconValueIsReported)
     own(repository().createHwDatablockPelDconData())->setLevelPre2Value(6, 0, 0);
 
     const std::string errors = takeErrors();
-    EXPECT_NE(errors, "");
+    EXPECT_THAT(errors, HasSubstr("Datablock with ID = 12311 was not correct stored in BGU : DCON"));
     EXPECT_THAT(errors, testing::Not(HasSubstr("is accepted")));
 }
 
