@@ -5,13 +5,13 @@
 #include "board/HwDriverPelIfb.h"
 #include "board/HwHardwareAccessPelIfbBar0.h"
 #include "interrupts/HwInterruptControllerBase.h"
+#include "repository/BringUpProgress.h"
 
-#include <fennox/Debug.h>
 #include <hal/PciVendor.h>
 #include <hal_common/board/HwPnPManager.h>
-#include <hal_common/board/HwSerialBusInterface.h>
 #include <hal_common/board/ObjectTrace.h>
 #include <hal_common/repository/HalErrors.h>
+#include <hal_common/repository/HalMessageBox.h>
 #include <platform/Desktop.h>
 #include <sostra/HwNameTables.h>
 #include <taliq/TAVUtility.h>
@@ -21,7 +21,6 @@ namespace VqTolm {
 namespace {
 
 constexpr std::uint16_t interfaceBoardDeviceId = 0x1351;
-constexpr HwESerialBusSubAddr microwaveControlSubAddress = 6;
 /// What a shell reports for a process that has aborted.
 constexpr int abortExitCode = 134;
 
@@ -34,19 +33,17 @@ const char* interfaceBoardName()
 
 int HwRepositoryImplementationPEL::determineHardwareConfiguration()
 {
+    if (m_showProgress && !m_progress)
+        m_progress = std::make_unique<BringUpProgress>();
     const int result = determinePciDevice(0);
     createInterruptController();
     if (!s_modelDetected || result != 0)
         return result;
 
     m_hardwareAccess[0]->createSerialBusControllerInstance();
-    if (HwSerialBusInterface* bus = getSerialBusController(0)) {
-        // The controller keeps the address of these words.
-        static constexpr std::uint16_t allOff[2] = {};
-        bus->initializeController(HwESerialBusDevice::MicrowaveInterfaceDirect, microwaveControlSubAddress, allOff, 2);
-        bus->write2SerialBus(HwESerialBusDevice::MicrowaveInterfaceDirect, microwaveControlSubAddress);
-    }
+    writeMicrowaveControl(0);
     m_drivers[0]->setPravelFamily();
+    try2AliveMwIfc();
     return result;
 }
 
@@ -133,6 +130,7 @@ int HwRepositoryImplementationPEL::smallPelIfbBar0Init()
         return error;
     }
     m_hardwareAccess[0]->createSerialBusControllerInstance();
+    try2AliveMwIfc();
     TAVUtility::traceMessage("HwRepositoryImplementation::smallPelIfbBar0Init(): end - smallPelIfbBar0Init");
     return 0;
 }
@@ -178,7 +176,7 @@ int HwRepositoryImplementationPEL::openDriverOrAbort(unsigned instance)
     if (result == HalError::driverNotStarted) {
         const QString text =
             "Can't open pci driver " + HwDriverPelIfb::devicePath(instance) + "!\nThe firmware will be aborted!";
-        Debug::debugMessageBox("Error", text, true, 3, 0, 0, 0);
+        showCriticalPage("Error", text, 0);
         Platform::desktop()->exitNow(abortExitCode);
     }
     return result;
@@ -209,6 +207,8 @@ void HwRepositoryImplementationPEL::releaseInstanceAccess(std::uint32_t instance
     }
     if (IHwInterruptHandler* handler = installedInterruptHandler())
         handler->stopInterruptThread();
+    if (instance == 0)
+        releaseBoardStores();
     window->deleteAllControllers();
     m_hardwareAccess[instance].reset();
 }

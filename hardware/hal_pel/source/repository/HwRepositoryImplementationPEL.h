@@ -5,12 +5,23 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 
 namespace VqTolm {
 
+class BringUpProgress;
 class HwHardwareAccessPelIfbBar0;
 class HwPnPManager;
 class IHwInterruptHandler;
+struct HwModuleKind;
+
+/// Where the two loadable FPGAs sit behind the modulation FIFO.
+namespace FpgaSlot {
+
+constexpr std::uint16_t serialIo = 1;
+constexpr std::uint16_t modulation = 3;
+
+} // namespace FpgaSlot
 
 /// The repository of the PEL model. Its operations are spread over the files Repository*.cpp, one for each section
 /// below; those that make the objects of another job lie in that job's folder.
@@ -53,6 +64,10 @@ public:
     CDbDataTypeNString* idCatalogIdentBlock(std::uint32_t instance, const QString& boardName) override;
     void idSetTAZ(const QString& boardName, std::uint32_t instance, std::uint16_t high, std::uint8_t low) override;
     QString dumpEepromData() override;
+
+    // FPGAs
+    void findFpgaConfigFile(HwEDeviceBoard board, int bootDevice, const std::uint32_t* identity) override;
+    int idPciFpgaUpdate() override;
 
     // EEPROM chips and stores
     IHwVariantEeprom* getHwVariantEeprom(HwEDeviceBoard board, int, int instance) override;
@@ -153,9 +168,31 @@ private:
     // Bring-up
     int initializeHwToMinimum();
     int initializeHwUpToMaximum(int status);
+    int determineHardwareConfigurationPEL(int status);
+    /// For an interface board that failed with this status. 0 when the user accepts.
+    int offerSimulation(int status);
     int checkDevicePlausibility();
     /// Enters a board that is only simulated.
     void addInactiveBoard(HwEBguDevice slot);
+
+    // Modules
+    void identifyModules();
+    void try2AliveMwIfc();
+    void try2AlivePELAtt();
+    /// Enters the module, if it answers, in the board tables and its store in the cache.
+    void try2Alive(const HwModuleKind& module);
+    std::uint32_t generationOf(const HwModuleKind& module, std::uint32_t partNumber);
+    /// False without a serial bus.
+    bool writeMicrowaveControl(std::uint32_t value);
+    void releaseBoardStores();
+
+    // Inventory
+    void registerInventoryRows();
+
+    // FPGAs
+    void bootPelFpgas();
+    /// 0, the byte-code player's exit code, or the chain's failure code.
+    int bootBootDevice(HwEBguDevice board, HwEJtagDevice jtagDevice, int bootDevice, unsigned action);
 
     // Simulation
     void startSimulation();
@@ -204,11 +241,14 @@ private:
     std::uint32_t m_modelVariant = variantPel100A;
     int m_setupStatus = 0;
     bool m_showProgress = false;
+    std::unique_ptr<BringUpProgress> m_progress; ///< While the bars are shown.
 
     static constexpr std::size_t boardInstanceCount = 4;
     std::unique_ptr<HwPnPManager> m_pnpManager; ///< Null in simulation.
     std::array<std::unique_ptr<HwDriverInterface>, boardInstanceCount> m_drivers;
     std::array<std::unique_ptr<HwHardwareAccessPelIfbBar0>, boardInstanceCount> m_hardwareAccess;
+    std::map<HwEDeviceBoard, std::unique_ptr<IHwVariantEeprom>> m_boardStores; ///< They end with the serial bus.
+    std::uint32_t m_microwaveControl = 0; ///< The serial-bus controller keeps its address.
     std::unique_ptr<HwInterruptController> m_interruptController;
     std::unique_ptr<IHwListModeRecorder> m_listModeRecorder;
     std::unique_ptr<IHwPelWrite2BusAndTrace> m_busWriter;

@@ -1,8 +1,10 @@
+#include "repository/BringUpProgress.h"
 #include "repository/HwRepositoryImplementationPEL.h"
 
 #include <dresk/HwDatablock.h>
-#include <fennox/Debug.h>
+#include <hal_common/interrupts/HwInterruptController.h>
 #include <hal_common/repository/HalErrors.h>
+#include <hal_common/repository/HalMessageBox.h>
 #include <sostra/HwNameTables.h>
 #include <taliq/TAVUtility.h>
 
@@ -29,6 +31,23 @@ constexpr NeededBoard neededBoards[] = {
     {BoardSlot::rfSwitch, "board PELSwi"},
 };
 
+QString listItem(HwEBguDevice slot)
+{
+    return QString("<li><code>%1</code></li>").arg(BguString[slot]);
+}
+
+bool askToSimulate(const QString& afterHeading, const QString& list, const QString& extent)
+{
+    const QString page = QString("<h3 align=\"center\">Error at hardware initialisation!</h3>"
+                                 "<h3 align=\"center\">Missing Equipment ! ! !</h3>%1"
+                                 "<h3 align=\"center\">! ! ! ONLY FOR AUTHORIZED SERVICE ! ! !</h3>"
+                                 "<p>Missing following equipment:</p><ul>%2"
+                                 "<h3 align=\"center\">Press OK to simulate %3 equipment or</h3>"
+                                 "<h3 align=\"center\">press CANCEL to exit the firmware!</h3>")
+                             .arg(afterHeading, list, extent);
+    return showCriticalPage("Initialisation", page, MessageBoxCode::ok, MessageBoxCode::cancel);
+}
+
 } // namespace
 
 int HwRepositoryImplementationPEL::initializeHwToMinimum()
@@ -42,6 +61,7 @@ int HwRepositoryImplementationPEL::initializeHwToMinimum()
             dbgout("init(): Enter simulation mode! Set hardware configuration!");
         startSimulation();
         createInterruptController();
+        registerInventoryRows();
     } else {
         if (chkdbg(HwProtocolTypeRepository, HwProtocolLevelInfo))
             dbgout("initializeHwToMinimum(): Real hardware! Determine hardware configuration!");
@@ -55,10 +75,48 @@ int HwRepositoryImplementationPEL::initializeHwToMinimum()
     return result;
 }
 
-int HwRepositoryImplementationPEL::initializeHwUpToMaximum(int)
+int HwRepositoryImplementationPEL::initializeHwUpToMaximum(int status)
 {
+    const int result = !s_simulation && s_modelDetected ? determineHardwareConfigurationPEL(status) : 0;
+    m_progress.reset();
     TAVUtility::setPravelFamily(getDeviceFamily());
     printState("initializeHwUpToMaximum", "end");
+    return result;
+}
+
+int HwRepositoryImplementationPEL::determineHardwareConfigurationPEL(int status)
+{
+    if (status != 0)
+        return offerSimulation(status);
+
+    if (m_progress)
+        m_progress->advanceScan();
+    if (m_interruptController)
+        m_interruptController->installInterruptHandler(HwEInterruptDevice::PelIfb);
+    identifyModules();
+    const int result = checkDevicePlausibility();
+    bootPelFpgas();
+    setModelRecognised();
+    try2AlivePELAtt();
+    registerInventoryRows();
+    TAVUtility::setTargetConfiguration(s_simulation);
+    if (m_progress)
+        m_progress->setAll(80);
+    return result;
+}
+
+int HwRepositoryImplementationPEL::offerSimulation(int status)
+{
+    if (status >= HalError::dacIfHardware && status <= HalError::pciMappingFailed &&
+        chkdbg(HwProtocolTypeRepository, HwProtocolLevelCritical)) {
+        dbgout("determineHardwareConfiguration(): The interface board could not be initialized! The device won't work! "
+               "A 1 Channel device will be simulated!");
+    }
+    if (!askToSimulate("", listItem(BoardSlot::interfaceBoard), "complete"))
+        return status;
+    s_simulation = true;
+    startSimulation();
+    TAVUtility::setTargetConfiguration(s_simulation);
     return 0;
 }
 
@@ -82,20 +140,11 @@ int HwRepositoryImplementationPEL::checkDevicePlausibility()
         record.busSlot = board.busSlot;
         if (board.slot == BoardSlot::interfaceBoard)
             std::fill(std::begin(record.flags), std::end(record.flags), 1);
-        missing += QString("<li><code>%1</code></li>").arg(BguString[board.slot]);
+        missing += listItem(board.slot);
     }
     if (missing.isEmpty() || s_simulation)
         return 0;
-
-    const QString page = "<h3 align=\"center\">Error at hardware initialisation!</h3>"
-                         "<h3 align=\"center\">Missing Equipment ! ! !</h3></font>"
-                         "<h3 align=\"center\">! ! ! ONLY FOR AUTHORIZED SERVICE ! ! !</h3>"
-                         "<p>Missing following equipment:</p><ul>" +
-                         missing +
-                         "</ul><h3 align=\"center\">Press OK to simulate missing equipment or</h3>"
-                         "<h3 align=\"center\">press CANCEL to exit the firmware!</h3>";
-    const int answer = Debug::debugMessageBox("Initialisation", page, true, 3, 1, 2, 0);
-    return answer == 1 ? 0 : HalError::shutdownRequested;
+    return askToSimulate("</font>", missing + "</ul>", "missing") ? 0 : HalError::shutdownRequested;
 }
 
 void HwRepositoryImplementationPEL::addInactiveBoard(HwEBguDevice slot)

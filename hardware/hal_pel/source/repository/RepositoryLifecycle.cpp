@@ -2,6 +2,7 @@
 
 #include "board/HwHardwareAccessPelIfbBar0.h"
 #include "board/HwIoPortPEL.h"
+#include "repository/BringUpProgress.h"
 #include "usb/HwORVAccess.h"
 
 #include <dresk/HwDebug.h>
@@ -164,6 +165,7 @@ void HwRepositoryImplementationPEL::startLayer()
 
 void HwRepositoryImplementationPEL::stopLayer()
 {
+    m_progress.reset();
     s_initialised = false;
     HwDebug::exit();
     TAVUtility::exitUtility();

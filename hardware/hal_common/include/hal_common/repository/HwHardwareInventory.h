@@ -51,6 +51,9 @@ constexpr std::uint32_t count = 4;
 
 } // namespace InventoryGroup
 
+/// For an item that has no product index or no serial number.
+constexpr auto noInventoryNumber = static_cast<std::uint32_t>(-1);
+
 /// What was found of one board, FPGA or firmware item.
 struct HwHardwareListEntry
 {
