@@ -5,6 +5,7 @@ import ctypes
 import os
 import pathlib
 import pwd
+import shutil
 import socket
 import subprocess
 import tempfile
@@ -17,6 +18,7 @@ CONFIGURATION_WINDOW = "^ORV Control Configure Menu"
 
 # Where to click, in pixels of the window.
 CONFIGURE = (200, 472)
+MANUAL = (200, 499)
 GENERATOR_BOX = (265, 114)
 ADDRESS = (200, 135)
 REMOTE_BOX = (265, 171)
@@ -95,6 +97,14 @@ class Desk(contextlib.ExitStack):
             os.chown(path, nobody.pw_uid, nobody.pw_gid)
         return {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": [],
                 "env": self.environment | {"HOME": str(self.folder)}}
+
+    def copy_program(self):
+        """From here on the program is one in this desk's folder, with links to what lies beside the built one."""
+        built, self.build = self.build / "bin", self.folder
+        (self.build / "bin").mkdir()
+        shutil.copy(built / "Vantor", self.build / "bin")
+        for entry in set(built.iterdir()) - {built / "Vantor"}:
+            (self.build / "bin" / entry.name).symlink_to(entry)
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True,

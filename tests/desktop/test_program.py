@@ -5,7 +5,7 @@ import subprocess
 import sys
 import unittest
 
-from desk import MAIN_WINDOW, Desk, open_instrument
+from desk import MAIN_WINDOW, MANUAL, Desk, open_instrument, wait_for
 
 BUILD = sys.argv.pop(1)
 
@@ -77,6 +77,29 @@ class Program(unittest.TestCase):
             vantor = desk.start_vantor(cwd=desk.folder, stderr=subprocess.PIPE)
             self.assertIn("Cannot read module load list", vantor.communicate(timeout=60)[1])
             self.assertEqual(vantor.returncode, 255)
+
+    def test_fails_without_its_hardware_layer(self):
+        with Desk(BUILD) as desk:
+            desk.environment["QT_QPA_PLATFORM"] = "offscreen"
+            desk.copy_program()
+            (desk.build / "bin" / "hal_pel.so").unlink()
+            vantor = desk.start_vantor(stderr=subprocess.PIPE)
+            self.assertIn("Hal_PEL.dll not found", vantor.communicate(timeout=60)[1])
+            self.assertEqual(vantor.returncode, 1)
+
+    def test_opens_the_manual_that_lies_beside_its_folder(self):
+        with Desk(BUILD) as desk:
+            desk.copy_program()
+            manual, opened, viewer = (desk.folder / name for name in ("VQ_ORV_Manual.pdf", "opened", "xdg-open"))
+            manual.touch()
+            viewer.write_text(f'#!/bin/sh\necho "$1" >"{opened}"\n')
+            viewer.chmod(0o700)
+            desk.environment["PATH"] = f"{desk.folder}:{desk.environment['PATH']}"
+
+            desk.start_vantor()
+            desk.click(desk.window(MAIN_WINDOW), MANUAL)
+            address = wait_for(lambda: opened.exists() and opened.read_text().strip(), "the viewer")
+            self.assertEqual(address, manual.resolve().as_uri())
 
 
 if __name__ == "__main__":

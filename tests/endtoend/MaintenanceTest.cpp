@@ -124,11 +124,12 @@ class TuningScrew : public Workbench
 {
 protected:
     /// The text of each page.
-    QStringList print()
+    QStringList print(const std::function<void()>& whileTheDialogIsOpen = [] {})
     {
         const QString path = folder.path("table.pdf");
         panel().configure();
         clickAndAnswer(panel().m_PrintButton, [&](QDialog& dialog) {
+            whileTheDialogIsOpen();
             dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(path);
             dialog.QDialog::done(QDialog::Accepted);
         });
@@ -170,6 +171,20 @@ TEST_F(TuningScrew, TheTableIsExportedAndPrintedWithoutDisturbingGeneratorOrClie
     for (const char* text :
          {"87.0 88.0 89.0 90.0", "0.00 2.950 2.967 2.983 3.000", "Serial number: 100090", "page 4 / 4"})
         EXPECT_THAT(pages[4].toStdString(), testing::HasSubstr(text));
+}
+
+TEST_F(TuningScrew, AClientIsServedAndTheMultiplierMayLeaveWhileThePrintDialogIsOpen)
+{
+    start(Preset::tuningScrew);
+    allowRemoteControl();
+    const QStringList pages = print([this] {
+        ScpiClient(port()).execute(":FREQ 72 GHZ");
+        expectGeneratorSetting("12000000000", "7.00", "OFF");
+        unplug();
+    });
+    EXPECT_FALSE(deviceTable[0].drivesGenerator());
+    ASSERT_EQ(pages.size(), 1 + 4);
+    EXPECT_THAT(pages.last().toStdString(), testing::HasSubstr("Serial number: 100090"));
 }
 
 TEST_F(TuningScrew, AWideBandIsPrintedToItsLastFrequency)

@@ -1,6 +1,10 @@
 #include "Workbench.h"
 
 #include "multiplier/Callback.h"
+#include "multiplier/SettingsFile.h"
+
+#include <taliq/TAVProperties.h>
+#include <testing/RecordingDesktop.h>
 
 #include <QApplication>
 #include <QtTest/qtestkeyboard.h>
@@ -17,6 +21,15 @@ using testing::Pair;
 QString shown(const QLabel& label)
 {
     return label.isVisible() ? label.text() : QString();
+}
+
+TEST_F(Panel, IsNotOpenedWithoutARepository)
+{
+    const RecordingDesktop desktop;
+    TAVProperties::setRootDir(folder.path("empty"));
+    EXPECT_EQ(Application().start(), Application::noHardwareLayer);
+    ASSERT_THAT(desktop.boxes(), testing::Not(IsEmpty()));
+    EXPECT_EQ(desktop.boxes().back().text, "No hardware layer for the multiplier could be loaded.");
 }
 
 TEST_F(Panel, DrivesADacMultiplierFromItsLowestLevel)
@@ -41,7 +54,9 @@ TEST_F(Panel, DrivesADacMultiplierFromItsLowestLevel)
     EXPECT_EQ(panel().m_RfButton.text(), "RF ON");
 
     // A frequency that was typed and never confirmed goes out too, and then with its own DAC code.
+    // A level does not, however high it is.
     type(panel().m_FreqEdit, "90");
+    type(panel().m_LevelEdit, "25");
     click(panel().m_RfButton);
     expectGeneratorSetting("15000000000", "7.00", "OFF");
     EXPECT_THAT(lastDacCodes(), Pair(41000, 1));
@@ -74,6 +89,18 @@ TEST_F(Panel, ShowsTheScrewPositionAndSendsNoDacCodes)
     EXPECT_EQ(shown(panel().m_ScrewLabel), "3.000");
     expectGeneratorSetting("11666666667", "7.00", "OFF");
     EXPECT_THAT(multiplier.dacValues(), IsEmpty());
+}
+
+TEST_F(Panel, BridgesACalibrationCellThatHoldsNoNumber)
+{
+    Bench::MultiplierProfile profile = Bench::presetProfile(Preset::tuningScrew);
+    const std::size_t position3 = 6;
+    for (std::vector<float>& levels : profile.tuningScrew->levels)
+        levels[position3] = std::numeric_limits<float>::quiet_NaN();
+    start(profile);
+    enter(panel().m_FreqEdit, "70");
+    enter(panel().m_LevelEdit, "2");
+    EXPECT_EQ(shown(panel().m_ScrewLabel), "3.000");
 }
 
 TEST_F(Panel, ShowsTheLevelOfAMultiplierWithoutControl)
@@ -169,6 +196,35 @@ TEST_F(Panel, NeverDrivesTheGeneratorAbove10Dbm)
     expectGeneratorSetting("15000000000", "10.00", "OFF");
     EXPECT_EQ(shown(panel().m_GenLevelLabel), "10.00");
     EXPECT_EQ(shown(panel().m_InfoLabel), "Generator level is limited to 10 dBm\nfor protection of the ORV RF input");
+}
+
+TEST_F(Panel, MakesASafeSettingOfAnyStoredNumber)
+{
+    start(Preset::tuningDac);
+    const struct
+    {
+        QString stored; ///< As frequency, level and cable loss.
+        const char* hertz;
+        const char* level;
+    } cases[] = {{"nan", "12500000000", "7.00"},
+                 {"inf", "12500000000", "7.00"},
+                 {"-2", "12500000000", "7.00"},
+                 {"-1e308", "12500000000", "7.00"},
+                 {"1e308", "18333333333", "10.00"}};
+    const QString file = R"(<OrvData><OrvInfo deviceType="ORV-110E" serialNumber="100110" generatorAddress="127.0.0.1"
+        freq="%1" lev="%1" powOffset="%1"/><PortNumber PortNumber="%2"/></OrvData>)";
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stored.toStdString());
+        unplug();
+        writeFile(applicationDataFile("ORVsettings.xml"), file.arg(expected.stored).arg(port()).toUtf8());
+        plug();
+        click(panel().m_ConfigureButton);
+        click(panel().m_GeneratorCheckBox);
+        click(panel().m_ApplyButton);
+        expectGeneratorSetting(expected.hertz, expected.level, "OFF");
+        EXPECT_THAT(lastDacCodes(), Pair(1, 1));
+    }
 }
 
 TEST_F(Panel, ReportsAGeneratorThatCannotBeReachedUntilItIsBack)

@@ -1,5 +1,7 @@
 #include "Workbench.h"
 
+#include <QDir>
+
 #include <random>
 
 namespace VqTolm::Testing {
@@ -95,6 +97,36 @@ TEST_F(Remote, PassesTextToTheGeneratorAndItsAnswerBack)
     EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?"));
 }
 
+TEST_F(Remote, CannotPassALevelAbove10DbmToTheGenerator)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    // A tick that is taken away and not applied counts for nothing.
+    panel().m_GeneratorCheckBox.setChecked(false);
+    ScpiClient client(port());
+    client.execute("TRANS:SOUR:POW 20");
+    EXPECT_THAT(client.takeErrors(), ElementsAre("-222, \"Data out of range; Level out of range\""));
+    EXPECT_EQ(client.query("TRANS:POW?"), "7.00");
+}
+
+TEST_F(Remote, DoesNotConfirmWhatTheOperatorWasTyping)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    enter(panel().m_LevelEdit, "-5");
+    type(panel().m_LevelEdit, "12");
+    click(panel().m_ConfigureButton);
+    type(panel().m_CableLossEdit, "25");
+
+    ScpiClient client(port());
+    EXPECT_EQ(client.query(":FREQ 90 GHZ;:POW?"), "-5");
+    expectGeneratorSetting("15000000000", "7.00", "OFF");
+
+    click(panel().m_LocalButton);
+    type(panel().m_FreqEdit, "10");
+    EXPECT_EQ(client.query(":OUTP ON;:FREQ?"), "9e+10");
+}
+
 TEST_F(Remote, SurvivesSplitLinesLongLinesAndGarbage)
 {
     start(Preset::tuningDac);
@@ -128,6 +160,26 @@ TEST_F(Remote, CarriesOutAllThatAClientSentBeforeItHungUp)
     EXPECT_EQ(next.query(":FREQ?"), "9.9e+10");
     EXPECT_EQ(multiplier.dacValues().size(), 201U);
     EXPECT_THAT(next.takeErrors(), IsEmpty());
+}
+
+TEST_F(Remote, ACrowdOfClientsIsServedInOrderWithFewDescriptors)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    const auto descriptors = [] { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System).size(); };
+    const int before = descriptors();
+    int most = 0;
+    QObject::connect(&panel(), &ControlInstance::appendScpiError, [&] { most = std::max(most, descriptors()); });
+
+    // No event is handled meanwhile, so they all wait in the system's queue, which holds 50.
+    constexpr int crowd = 45;
+    for (int client = 1; client <= crowd; ++client) {
+        ScpiClient hasty(port());
+        hasty.socket.write(":POW 99;:FREQ " + QByteArray::number(80 + 0.1 * client) + " GHZ\n");
+        ASSERT_TRUE(hasty.socket.waitForBytesWritten());
+    }
+    EXPECT_EQ(ScpiClient(port()).query(":FREQ?"), "8.45e+10");
+    EXPECT_THAT(most - before, testing::AllOf(testing::Gt(0), testing::Lt(crowd / 2)));
 }
 
 TEST_F(Remote, AClientThatNeverReadsBlocksNeitherTheNextNorTheExit)

@@ -83,7 +83,8 @@ void CDbDataBaseIfc::readSettings(const SOlOrvInfo& info)
             record.generatorAddress = entry.generatorAddress;
             record.outputFrequency = entry.outputFrequency;
             record.level = entry.level;
-            record.cableLoss = entry.cableLoss;
+            // A cable has no gain, and the edit would show one as a loss.
+            record.cableLoss = std::max(entry.cableLoss, 0.0);
         }
     }
     scpiPort = stored.port.value_or(scpiPort);

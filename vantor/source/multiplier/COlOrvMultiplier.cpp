@@ -9,6 +9,8 @@
 #include <pirrel/Pirrel.h>
 #include <sostra/Sostra.h>
 
+#include <cmath>
+
 namespace VqTolm {
 
 namespace {
@@ -34,6 +36,13 @@ void raiseLimitError(int code)
 {
     Pirrel().set(code, TavPathA);
     Pirrel().flush();
+}
+
+/// A cell that holds no number is a gap, which its neighbours bridge.
+void addPoint(LevelCurve& curve, double control, double level)
+{
+    if (std::isfinite(control) && std::isfinite(level))
+        curve.push_back({control, level});
 }
 
 } // namespace
@@ -137,10 +146,9 @@ LevelCurve COlOrvMultiplierBase::screwCurve(double frequency)
     LevelCurve curve;
     if (m_activeTable != Table::tuningScrew)
         return curve;
-    for (const float position : m_tuneScrewData.getColIds()) {
-        const auto column = static_cast<std::uint32_t>(curve.size());
-        curve.push_back({position, m_tuneScrewData.getInterpolatedValueOfCol(frequency, column)});
-    }
+    std::uint32_t column = 0;
+    for (const float position : m_tuneScrewData.getColIds())
+        addPoint(curve, position, m_tuneScrewData.getInterpolatedValueOfCol(frequency, column++));
     return curve;
 }
 
@@ -148,7 +156,7 @@ LevelCurve COlOrvMultiplierBase::dacCurve(double frequency)
 {
     LevelCurve curve;
     for (const unsigned short code : m_tuneDacData.getColIds())
-        curve.push_back({static_cast<double>(code), m_tuneDacData.getValueOfCol(frequency, code, false)});
+        addPoint(curve, code, m_tuneDacData.getValueOfCol(frequency, code, false));
     return curve;
 }
 

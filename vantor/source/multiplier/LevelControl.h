@@ -12,7 +12,7 @@ struct CurvePoint
     double level;   ///< dBm
 };
 
-/// The columns of a calibration table at one frequency.
+/// The columns of a calibration table at one frequency. All numbers are finite.
 using LevelCurve = std::vector<CurvePoint>;
 
 struct LevelSetting

@@ -14,7 +14,6 @@ constexpr const char* upperFrequencyText = "ORV multiplier reached upper frequen
 constexpr const char* lowerFrequencyText = "ORV multiplier reached lower frequency limit";
 constexpr const char* upperLevelText = "ORV multiplier reached upper level limit";
 constexpr const char* lowerLevelText = "ORV multiplier reached lower level limit";
-constexpr const char* generatorLimitText = "Generator level is limited to 10 dBm\nfor protection of the ORV RF input";
 
 /// A level this close to the limit counts as reached, dB.
 constexpr double levelTolerance = 0.001;
@@ -29,8 +28,9 @@ void ControlInstance::setOrvEdited()
         device.dac2 = m_LevelEdit.text().toInt();
     } else {
         device.level = m_LevelEdit.text().toDouble();
-        // While its window is closed, this edit is empty or holds what the operator has discarded.
-        if (m_ConfigWindow.isVisible())
+        // While its window is closed, this edit is empty or holds what the operator has discarded. And only the
+        // operator can confirm it.
+        if (m_ConfigWindow.isVisible() && !m_Remote)
             device.cableLoss = m_CableLossEdit.text().toDouble();
     }
     applySettings();
@@ -63,7 +63,7 @@ void ControlInstance::applySettings(ApplyMode mode)
     }
 
     if (compensatedGeneratorLevel(deviceTable[0]) > highestGeneratorLevel)
-        showInfo(generatorLimitText, PanelStyle::longInfoTime);
+        showInfo(PanelStyle::generatorLimitText, PanelStyle::longInfoTime);
     driveGenerator(mode);
 
     m_HintLabel.hide();
@@ -75,9 +75,9 @@ void ControlInstance::applyFrequencyAndLevel(ApplyMode mode)
 {
     DeviceRecord& device = record();
 
+    // The text only decides on the complaint: it may be one that nobody has confirmed.
     const double wantedLevel = m_LevelEdit.text().toDouble();
-    if (wantedLevel < lowestLevel || wantedLevel > highestLevel)
-        device.level = std::clamp(wantedLevel, lowestLevel, highestLevel);
+    device.level = std::clamp(device.level, lowestLevel, highestLevel);
 
     // The frequency is settled first, so that the level control is computed for the one that the generator gets.
     double frequency = m_FreqEdit.text().toDouble();

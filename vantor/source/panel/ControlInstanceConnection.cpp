@@ -31,7 +31,7 @@ void ControlInstance::connectMultiplier(const SOlOrvInfo& info)
     m_Multiplier->setDevice(m_Database, static_cast<int>(info.connected));
 
     // A DAC starts at the lowest level. The stored one is only offered, for the operator to confirm.
-    const double storedLevel = device.level;
+    const double storedLevel = std::min(device.level, highestLevel);
     if (device.levelControlType() == LevelControlType::tuningDac)
         device.level = lowestLevel;
     if (!inServiceView())

@@ -106,8 +106,13 @@ void ControlInstance::layoutPanel(int width)
     setGrey({&m_ScpiErrorButton, &m_RfButton, &m_ConfigureButton, &m_LocalButton, &m_ManualButton});
     m_DefaultPalette = m_RfButton.palette();
     m_RfLabel.setAlignment(Qt::AlignCenter);
-    m_FreqEdit.setMaxLength(longestEditText);
-    m_LevelEdit.setMaxLength(longestEditText);
+    for (QLineEdit* edit : {&m_FreqEdit, &m_LevelEdit}) {
+        edit->setMaxLength(longestEditText);
+        // Under remote control they are disabled, and must still be readable.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, PanelStyle::darkGrey);
+        edit->setPalette(palette);
+    }
 
     setVisible({&m_FreqLimitLabel, &m_LevelLabel, &m_LevelLimitLabel, &m_ScrewCaption, &m_ScrewLabel, &m_ScrewUnit,
                 &m_HintLabel, &m_InfoLabel, &m_SwitchLabel, &m_ScpiErrorButton, &m_RfButton, &m_RfLabel, &m_LocalButton,

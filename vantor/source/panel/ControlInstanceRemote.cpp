@@ -1,5 +1,6 @@
 // ControlInstance: remote operation, and the generator's error queue.
 
+#include "generator/GeneratorLevel.h"
 #include "multiplier/NumberText.h"
 #include "panel/ControlInstance.h"
 #include "panel/PanelStyle.h"
@@ -17,6 +18,10 @@ constexpr int noErrorAnswerLength = 13;
 
 void ControlInstance::setToRemote()
 {
+    // The client's settings are completed from the edits, where the operator may have been halfway through a number.
+    showValue(m_FreqEdit, freqEditText());
+    showValue(m_LevelEdit, levelEditText());
+    LineEditChange();
     showMode(true);
 }
 
@@ -91,8 +96,13 @@ void ControlInstance::enterRemoteValue(QLineEdit& edit, const QString& text)
 
 void ControlInstance::passThrough(const QString& command)
 {
-    if (!m_GeneratorCheckBox.isChecked())
+    if (!deviceTable[0].drivesGenerator())
         return;
+    if (mayExceedGeneratorLevel(command)) {
+        emit appendScpiError(ScpiError::levelRange);
+        showInfo(PanelStyle::generatorLimitText, PanelStyle::longInfoTime);
+        return;
+    }
 
     deviceTable[0].busy = true;
     QString reply;

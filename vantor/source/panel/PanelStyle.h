@@ -9,6 +9,7 @@ namespace VqTolm::PanelStyle {
 constexpr QColor red(200, 0, 0, 230);
 constexpr QColor blue(24, 116, 205, 230);
 constexpr QColor grey(230, 230, 230, 230);
+constexpr QColor darkGrey(96, 96, 96);
 
 /// Font sizes in pixels.
 constexpr int noteSize = 9;
@@ -23,6 +24,7 @@ constexpr const char* printButtonText = "Print Adjustment\nScrew Settings";
 constexpr const char* noVisaText = "visa32.dll not found";
 constexpr const char* remoteErrorText = "Remote error occurred,\nplease check connectivity\nand address of generator!";
 constexpr const char* cableLossText = "Cable Loss is set. Please deactivate\nany other cable correction";
+constexpr const char* generatorLimitText = "Generator level is limited to 10 dBm\nfor protection of the ORV RF input";
 
 /// How long a message stays, ms.
 constexpr int shortInfoTime = 20000;

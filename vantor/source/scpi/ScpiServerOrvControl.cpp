@@ -15,6 +15,9 @@ namespace {
 constexpr int busyChecks = 60;
 constexpr std::chrono::milliseconds busyCheckInterval(50);
 
+/// Further clients wait in the system's queue, where they take none of the descriptors that the generator needs too.
+constexpr int mostWaitingClients = 16;
+
 /// How far "*RST" puts the level above the multiplier's lowest, dB.
 constexpr double resetLevelMargin = 10.0;
 
@@ -31,6 +34,7 @@ QString withBlankBefore(const char* unit, const QString& value)
 ScpiServerOrvControl::ScpiServerOrvControl()
     : m_reader({[this] {
                     runInGuiThread([this] {
+                        countWaitingClients(-1);
                         parseCLS();
                         return takeControl();
                     });
@@ -53,10 +57,22 @@ bool ScpiServerOrvControl::startListening()
 
 void ScpiServerOrvControl::incomingConnection(qintptr handle)
 {
-    if (deviceTable[0].allowsRemoteControl())
-        m_reader.serve(static_cast<int>(handle));
-    else
+    if (!deviceTable[0].allowsRemoteControl()) {
         Platform::TcpClient(static_cast<int>(handle)).close();
+        return;
+    }
+    m_reader.serve(static_cast<int>(handle));
+    countWaitingClients(+1);
+}
+
+void ScpiServerOrvControl::countWaitingClients(int change)
+{
+    m_waitingClients += change;
+    const bool full = m_waitingClients >= mostWaitingClients;
+    // Unlike pauseAccepting(), this also ends the round of accepting that is under way.
+    setMaxPendingConnections(full ? 0 : 1);
+    if (!full)
+        resumeAccepting();
 }
 
 QByteArray ScpiServerOrvControl::execute(const ScpiCommand& command)

@@ -54,6 +54,7 @@ private:
     void parseOPC();
 
     // GUI thread.
+    void countWaitingClients(int change);
     bool takeControl();
     void carryOut(const ScpiCommand& command);
     void parseOutputState(const QString& value);
@@ -65,6 +66,7 @@ private:
     void parseFreqQuerry();
     void parsePowQuerry();
 
+    int m_waitingClients = 0; ///< Accepted, and not yet reached by the reader.
     QStringList m_errorQueue;
     QByteArray m_reply; ///< Passes between the threads with the command.
     std::atomic<bool> m_clientConnected{false};
