@@ -66,6 +66,7 @@ QString HwRepositoryImplementationPEL::debugPageInterrupts()
 
 IHwPelWrite2BusAndTrace* HwRepositoryImplementationPEL::getHwWrite2BusAndTrace()
 {
+    const std::lock_guard lock(m_firstUseMutex);
     if (!m_busWriter)
         m_busWriter = std::make_unique<HwPelWrite2BusAndTrace>(*this);
     return m_busWriter.get();

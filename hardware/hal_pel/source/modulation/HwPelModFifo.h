@@ -6,6 +6,15 @@ namespace VqTolm {
 
 class IHwRepository;
 
+/// Where the boards sit behind the FIFO.
+namespace FifoSlot {
+
+constexpr std::uint16_t frequencySynthesis = 1;
+constexpr std::uint16_t downConverter = 2;
+constexpr std::uint16_t modulationBoard = 3;
+
+} // namespace FifoSlot
+
 /// A FIFO channel of this model's interface board. Making one finds out anew, for all, whether the board is booted.
 class HwPelModFifo : public HwModFifoBase
 {

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <mutex>
 
 namespace VqTolm {
 
@@ -157,6 +158,10 @@ public:
     void destroyHwInstrumentConnector(IHwInstrumentConnector* connector) override;
 
     // The modulation board and the diagnosis
+    IHwPelMod* createHwPelMod() override;
+    void destroyHwPelMod(IHwPelMod* board) override;
+    IHwShadowRegPEL* getHwShadowReg() override;
+    IHwPelDCon* getHwDCon() override;
     IHwDiagnose* getHwDiagnose() override { return nullptr; }
 
 private:
@@ -252,6 +257,10 @@ private:
     std::unique_ptr<HwInterruptController> m_interruptController;
     std::unique_ptr<IHwListModeRecorder> m_listModeRecorder;
     std::unique_ptr<IHwPelWrite2BusAndTrace> m_busWriter;
+
+    std::recursive_mutex m_firstUseMutex; ///< The fan control's thread may be the first to ask for a kept object.
+    std::unique_ptr<IHwShadowRegPEL> m_shadowReg;
+    std::unique_ptr<IHwPelDCon> m_dcon;
 
     std::unique_ptr<HwORVAccess> m_orvAccess;
     std::unique_ptr<IHwOrvIfc> m_orvIfc;

@@ -2,6 +2,7 @@
 
 #include "board/HwHardwareAccessPelIfbBar0.h"
 #include "board/HwIoPortPEL.h"
+#include "modulation/HwPelModRegisters.h"
 #include "repository/BringUpProgress.h"
 #include "usb/HwORVAccess.h"
 
@@ -13,6 +14,8 @@
 #include <hal_common/board/IHwListModeRecorder.h>
 #include <hal_common/board/IHwPelWrite2BusAndTrace.h>
 #include <hal_common/interrupts/HwInterruptController.h>
+#include <hal_common/modulation/IHwPelDCon.h>
+#include <hal_common/modulation/IHwShadowRegPEL.h>
 #include <hal_common/repository/CHwHalStateMachine.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
@@ -56,6 +59,8 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
         releaseDriver(instance);
     m_interruptController.reset();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete diagnose");
+    m_dcon.reset();
+    m_shadowReg.reset();
     HwIoPortPEL::releaseDigiPort(this);
     m_busWriter.reset();
 
@@ -72,6 +77,7 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
         s_simulation = false;
         s_serviceExtCount = 0;
         s_modelDetected = false;
+        HwPelModRegisters::resetSharedState();
     }
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: end - destructor");
 }

@@ -80,6 +80,17 @@ TEST_F(BoardControls, BlankingAndMarkerChangeOnlyTheirOwnBits)
     EXPECT_THAT(board.registers().writesTo(0x2854), ElementsAre(15));
 }
 
+TEST_F(BoardControls, TheMarkerLevelIsAnAmplitudeBelowFullScale)
+{
+    const std::unique_ptr<IHwMarken> marker(startOnBoard().createHwMarken());
+    std::vector<std::uint16_t> amplitudes;
+    for (const double dB : {0.0, 20.0}) {
+        marker->setMarkerLevel(dB);
+        amplitudes.push_back(board.fifo().writes().at(amplitudes.size()).value);
+    }
+    EXPECT_THAT(amplitudes, ElementsAre(65535, 6553));
+}
+
 TEST_F(BoardControls, TheTriggerIsMaskedWhileItsPolarityChanges)
 {
     const std::unique_ptr<IHwInstrumentConnector> connector(startOnBoard().createHwInstrumentConnector());

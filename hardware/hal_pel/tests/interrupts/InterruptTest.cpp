@@ -128,6 +128,38 @@ TEST_F(Interrupts, EnablingAllForgetsOnlySynthesisEventsThatAreOver)
     EXPECT_THAT(callback.sources(), ElementsAre(57));
 }
 
+TEST_F(Interrupts, ModulationSourcesAreServedOneByOneInTheirOrderAndStayLatched)
+{
+    listenTo({24, 30, 31, 32, 36, 37, 50});
+    EXPECT_TRUE(handler().isInterruptEnabled(36));
+    board.fifo().raiseModulationEvents(0x7FFFFFF);
+    drainInterrupts();
+    EXPECT_THAT(callback.sources(), ElementsAre(37, 50, 24, 32, 30, 31, 36));
+    EXPECT_FALSE(handler().isInterruptEnabled(36) || handler().isInterruptOn(51));
+    EXPECT_TRUE(handler().isInterruptOn(36) && board.interrupts().isEnabled(17));
+
+    board.clearLogs();
+    handler().clearInterrupt(36);
+    EXPECT_THAT(board.fifo().writes(),
+                ElementsAre(SlotWrite{3, 14, 0}, SlotWrite{3, 16, 0x400}, SlotWrite{3, 14, 0}, SlotWrite{3, 16, 0}));
+    EXPECT_FALSE(handler().isInterruptOn(36));
+}
+
+TEST_F(Interrupts, EnablingAllForgetsTheRisesOfModulationSignalsThatHaveFallen)
+{
+    listenTo({37, 38, 39, 34});
+    handler().disableAllInterrupt();
+    board.fifo().setValue(3, 52, 0b10);
+    board.fifo().raiseModulationEvents(0x1000007);
+    handler().deactivateEnableInterrupt();
+    handler().enableAllInterrupt();
+    EXPECT_FALSE(board.interrupts().isEnabled(17));
+    handler().activateEnableInterrupt();
+    handler().enableAllInterrupt();
+    drainInterrupts();
+    EXPECT_THAT(callback.sources(), ElementsAre(38, 39));
+}
+
 TEST_F(Interrupts, OtherBoardsSourcesCannotBeEnabledWhileThatIsDeactivated)
 {
     handler().deactivateEnableInterrupt();
@@ -143,6 +175,9 @@ TEST_F(Interrupts, TheDebugPageShowsEachBitInItsRow)
     board.registers().stick(0x14, 0x1100);
     board.fifo().setValue(1, 264, 0x240);
     board.fifo().setValue(1, 296, 0x8);
+    board.fifo().setValue(3, 10, 0x4000);
+    board.fifo().setValue(3, 8, 0x400);
+    board.fifo().setValue(3, 52, 0x80);
     const std::string page = repository().debugPageInterrupts().toStdString();
     EXPECT_THAT(page, testing::StartsWith("\r\n--------------------------------------------------\r\n"
                                           "         D E B U G - I N F O R M A T I O N        \r\n"
@@ -164,6 +199,14 @@ TEST_F(Interrupts, TheDebugPageShowsEachBitInItsRow)
                                 "   PelFall:           0x0          0x0\n"
                                 "   DacBusy:           0x0          0x0\n"
                                 "   DpmBusy:           0x1          0x0\n"));
+    EXPECT_THAT(page, HasSubstr("Register:                       0x80        0x4000        0x4000000        0x80\n"));
+    EXPECT_THAT(page, HasSubstr("   PlsOvrldRise::                0          1          0          1\n"
+                                "   PlsOvrldFall:                 0          0          0\n"));
+    EXPECT_THAT(page, testing::EndsWith("   DcmUnlocked:                  0          0          1\n"));
+
+    board.fifo().setStuck(true);
+    EXPECT_THAT(repository().debugPageInterrupts().toStdString(),
+                testing::EndsWith("   DcmUnlocked:                  1          1          1\n"));
 }
 
 } // namespace
