@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bench/VirtualDiagnosis.h>
 #include <bench/VirtualFpgaLoader.h>
 #include <bench/VirtualInterrupts.h>
 #include <bench/VirtualJtagChain.h>
@@ -34,6 +35,7 @@ public:
     VirtualRegisters& registers() { return m_registers; }
     VirtualInterrupts& interrupts() { return m_interrupts; }
     VirtualModulationFifo& fifo() { return m_fifo; }
+    VirtualDiagnosis& diagnosis() { return m_diagnosis; }
     VirtualSerialBus& serialBus() { return m_serialBus; }
     VirtualTimers& timers() { return m_timers; }
     VirtualJtagChain& jtag() { return m_jtag; }
@@ -64,6 +66,7 @@ private:
     VirtualRegisters m_registers;
     VirtualInterrupts m_interrupts{m_registers};
     VirtualModulationFifo m_fifo{m_registers, m_interrupts};
+    VirtualDiagnosis m_diagnosis{m_registers, m_fifo};
     VirtualSerialBus m_serialBus{m_registers};
     VirtualTimers m_timers{m_registers, m_interrupts};
     VirtualJtagChain m_jtag{m_registers};

@@ -11,6 +11,7 @@
 namespace VqTolm {
 
 class BringUpProgress;
+class HwDiagnosePEL;
 class HwHardwareAccessPelIfbBar0;
 class HwPnPManager;
 class IHwInterruptHandler;
@@ -162,7 +163,8 @@ public:
     void destroyHwPelMod(IHwPelMod* board) override;
     IHwShadowRegPEL* getHwShadowReg() override;
     IHwPelDCon* getHwDCon() override;
-    IHwDiagnose* getHwDiagnose() override { return nullptr; }
+    IHwDiagnose* getHwDiagnose() override;
+    HwFanControl* getHwFanControl() override { return m_fanControl.get(); }
 
 private:
     // Start and end
@@ -233,6 +235,11 @@ private:
     /// The same, and then the driver.
     void releaseDriver(std::uint32_t instance);
 
+    // The modulation board and the diagnosis
+    void startFanControl();
+    /// Ends the fan control and switches the multiplexers off, while the register window is still there.
+    void stopDiagnosis();
+
     // The library can stay loaded after it has been closed, so the last repository resets these.
     static inline int s_repositoryCount = 0;
     static inline bool s_initialised = false;
@@ -261,6 +268,8 @@ private:
     std::recursive_mutex m_firstUseMutex; ///< The fan control's thread may be the first to ask for a kept object.
     std::unique_ptr<IHwShadowRegPEL> m_shadowReg;
     std::unique_ptr<IHwPelDCon> m_dcon;
+    std::unique_ptr<HwDiagnosePEL> m_diagnose;
+    std::unique_ptr<HwFanControl> m_fanControl;
 
     std::unique_ptr<HwORVAccess> m_orvAccess;
     std::unique_ptr<IHwOrvIfc> m_orvIfc;

@@ -2,6 +2,8 @@
 
 #include "board/HwHardwareAccessPelIfbBar0.h"
 #include "board/HwIoPortPEL.h"
+#include "diagnosis/HwDiagnosePEL.h"
+#include "diagnosis/HwFanControl.h"
 #include "modulation/HwPelModRegisters.h"
 #include "repository/BringUpProgress.h"
 #include "usb/HwORVAccess.h"
@@ -52,6 +54,7 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
 {
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: begin - destructor");
     stopMultiplierLink();
+    stopDiagnosis();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Plug And Play Manager");
     m_pnpManager.reset();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete Interrupt Controller");
@@ -59,6 +62,7 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
         releaseDriver(instance);
     m_interruptController.reset();
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: delete diagnose");
+    m_diagnose.reset();
     m_dcon.reset();
     m_shadowReg.reset();
     HwIoPortPEL::releaseDigiPort(this);
@@ -110,6 +114,7 @@ std::uint32_t HwRepositoryImplementationPEL::exitIfc()
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): begin - removing repository");
     printState("exitIfc", "start");
     stopMultiplierLink();
+    stopDiagnosis();
 
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove interrupt stuff");
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pci bars for all devices");
@@ -152,6 +157,7 @@ std::uint32_t HwRepositoryImplementationPEL::initServiceExt(IHwRepository** repo
 int HwRepositoryImplementationPEL::exitServiceExt()
 {
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exitServiceExt(): begin - removing repository");
+    stopDiagnosis();
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pci bars for all devices");
     releaseInstanceAccess(0);
     TAVUtility::traceMessage("HwRepositoryImplementationPEL::exit(): remove pelifb pci driver");
