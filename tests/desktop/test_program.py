@@ -64,7 +64,7 @@ class Program(unittest.TestCase):
         with Desk(BUILD) as desk:
             settings = desk.folder / "Vantor" / "ORV-Control" / "app" / "rc" / "zz-runtime.ini"
             settings.parent.mkdir(parents=True)
-            settings.write_text("[Fennox]\nnoWindowOutput=0\nKernelLevel=4\nKernelClasses=3,8\n")
+            settings.write_text("[Fennox]\nnoWindowOutput=0\n")
             desk.start_multiplier("dac")
             vantor = desk.start_vantor()
             desk.window("^Signal Generator Debug Output")

@@ -221,6 +221,20 @@ TEST_F(Remote, EndsWithTheMultiplierAndWhenTheOperatorWithdrawsIt)
     EXPECT_EQ(panel().m_FreqEdit.text(), "80.000000000");
 }
 
+TEST_F(Remote, ALevelThatTheMultiplierDidNotTakeIsAnError)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    multiplier.setFault(Bench::MultiplierFault::silent);
+    EXPECT_EQ(client.query(":POW -10;:SYST:ERR?"), "-200, \"Execution error;Multiplier error\"");
+    EXPECT_TRUE(panel().m_InfoLabel.isVisible() && panel().m_InfoLabel.text().contains("does not answer"));
+
+    multiplier.setFault(Bench::MultiplierFault::none);
+    EXPECT_TRUE(waitUntil([&] { return client.query(":POW -10;:SYST:ERR?") == "0, \"No error\""; }));
+    EXPECT_EQ(panel().m_InfoLabel.text(), "");
+}
+
 TEST_F(Remote, TheProgramEndsInTheMiddleOfABurst)
 {
     start(Preset::tuningDac);

@@ -59,6 +59,7 @@ int COlOrvMultiplierBase::setDevice(CDbDataBaseIfc* database, int connected)
     m_levelControlType = 0;
     m_multiplier = m_inputPower = m_powerOffset = 0.0;
     m_connected = connected != 0;
+    m_dacTransferFailed = false;
     if (!m_connected) {
         clearLimitErrors();
         return 0;
@@ -174,7 +175,8 @@ void COlOrvMultiplierBase::sendDacCodes(double first, double second)
     const DacPayload payload{toInteger<std::uint16_t>(first), toInteger<std::uint16_t>(second), 0};
     DacPayload reply{};
     void* replyBuffer = &reply;
-    m_orvIfc->sendCommand(OrvCommand::setDac, &payload, &replyBuffer, sizeof payload, true, 0);
+    m_dacTransferFailed = m_orvIfc->sendCommand(OrvCommand::setDac, &payload, &replyBuffer, sizeof payload, true, 0) ==
+                          OrvResult::transferFailed;
 }
 
 } // namespace VqTolm

@@ -26,6 +26,8 @@ public:
     int applyLevel(CDbDataBaseIfc* database, bool store, int deviceIndex);
     /// Sends the database's two DAC codes as they are.
     int setDacValues(CDbDataBaseIfc* database, int deviceIndex);
+    /// Whether the last DAC codes may not have reached the multiplier.
+    bool dacTransferFailed() const { return m_dacTransferFailed; }
 
     /// At an output frequency in Hz. Empty without a tuning-screw table.
     LevelCurve screwCurve(double frequency);
@@ -54,6 +56,7 @@ private:
     IHwRepository* m_repository;
     IHwOrvIfc* m_orvIfc;
     bool m_connected = false;
+    bool m_dacTransferFailed = false;
     Table m_activeTable = Table::none;
     int m_levelControlType = 0;
     double m_multiplier = 0.0;

@@ -14,6 +14,7 @@ constexpr const char* upperFrequencyText = "ORV multiplier reached upper frequen
 constexpr const char* lowerFrequencyText = "ORV multiplier reached lower frequency limit";
 constexpr const char* upperLevelText = "ORV multiplier reached upper level limit";
 constexpr const char* lowerLevelText = "ORV multiplier reached lower level limit";
+constexpr const char* dacFailureText = "ORV multiplier does not answer,\nthe level has not been set!";
 
 /// A level this close to the limit counts as reached, dB.
 constexpr double levelTolerance = 0.001;
@@ -66,8 +67,17 @@ void ControlInstance::applySettings(ApplyMode mode)
         showInfo(PanelStyle::generatorLimitText, PanelStyle::longInfoTime);
     driveGenerator(mode);
 
+    // Last, so that no other message takes its place: the output is not what the panel shows.
+    const bool levelUnknown = m_Multiplier->dacTransferFailed();
+    if (levelUnknown) {
+        showInfo(dacFailureText, PanelStyle::longInfoTime);
+        emit appendScpiError(ScpiError::multiplier);
+    } else {
+        clearInfo(dacFailureText);
+    }
+
     m_HintLabel.hide();
-    m_InfoLabel.setVisible(!service);
+    m_InfoLabel.setVisible(!service || levelUnknown);
     deviceTable[0].busy = false;
 }
 
