@@ -17,14 +17,6 @@ class HwPnPManager;
 class IHwInterruptHandler;
 struct HwModuleKind;
 
-/// Where the two loadable FPGAs sit behind the modulation FIFO.
-namespace FpgaSlot {
-
-constexpr std::uint16_t serialIo = 1;
-constexpr std::uint16_t modulation = 3;
-
-} // namespace FpgaSlot
-
 /// The repository of the PEL model. Its operations are spread over the files Repository*.cpp, one for each section
 /// below; those that make the objects of another job lie in that job's folder.
 class HwRepositoryImplementationPEL : public HwRepositoryBase

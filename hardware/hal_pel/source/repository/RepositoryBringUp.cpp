@@ -102,6 +102,7 @@ int HwRepositoryImplementationPEL::determineHardwareConfigurationPEL(int status)
     TAVUtility::setTargetConfiguration(s_simulation);
     if (m_progress)
         m_progress->setAll(80);
+    startFanControl();
     return result;
 }
 

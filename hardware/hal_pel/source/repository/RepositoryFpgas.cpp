@@ -1,9 +1,10 @@
 // Finding the FPGAs' files, and loading the two FPGAs that forget their configuration.
 
 #include "jtag/HwPelModFpgaConfigurator.h"
+#include "modulation/HwPelMod.h"
+#include "modulation/HwPelModFifo.h"
 #include "repository/HwRepositoryImplementationPEL.h"
 
-#include <hal_common/modulation/IHwPelMod.h>
 #include <hal_common/repository/HalMessageBox.h>
 #include <hal_common/repository/HwBootFiles.h>
 #include <pirrel/Pirrel.h>
@@ -26,14 +27,14 @@ struct LoadedFpga
 };
 
 constexpr LoadedFpga modulationFpga = {"PEL_MOD",
-                                       FpgaSlot::modulation,
+                                       FifoSlot::modulationBoard,
                                        HwEDeviceBoard::ADU,
                                        BoardSlot::alcDdsUnit,
                                        BootDevice::modulationFpga,
                                        "./ConfigFiles/pel_mod.bit",
                                        HwFpgaConfiguratorBase::pulseControlFirst};
 constexpr LoadedFpga serialIoFpga = {"PEL_SIO",
-                                     FpgaSlot::serialIo,
+                                     FifoSlot::frequencySynthesis,
                                      HwEDeviceBoard::FSYN,
                                      BoardSlot::frequencySynthesis,
                                      BootDevice::serialIoFpga,
@@ -113,8 +114,10 @@ void HwRepositoryImplementationPEL::bootPelFpgas()
     load(*this, serialIoLoader, serialIoFpga);
 
     // The two share one DONE line.
-    if (serialIoLoader.done())
+    if (serialIoLoader.done()) {
+        HwPelMod(this).initFPGA();
         return;
+    }
     showLoadError(modulationFpga, modulationLoader.getError());
     showLoadError(serialIoFpga, serialIoLoader.getError());
     if (modulationLoader.getError() == 0 && serialIoLoader.getError() == 0)

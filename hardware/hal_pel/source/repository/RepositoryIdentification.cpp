@@ -23,6 +23,10 @@ bool isFpga(std::uint32_t kind)
            kind == InventoryKind::serialIoFpga;
 }
 
+// The hardware list knows the paths A to D, the configuration text only A and B.
+constexpr std::uint32_t listedPathCount = 4;
+constexpr std::uint32_t configuredPathCount = 2;
+
 constexpr std::uint32_t groupsInListOrder[] = {InventoryGroup::common, InventoryGroup::rf, InventoryGroup::baseband};
 
 /// From "A" on. Beyond the number of paths, a text that no item carries.
@@ -131,7 +135,7 @@ CDbDataTypeNString* HwRepositoryImplementationPEL::idHardwareList(std::uint32_t 
 {
     QStringList names;
     for (const std::uint32_t group : groupsInListOrder) {
-        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(path, 4)))
+        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(path, listedPathCount)))
             names += item.name;
     }
     return new CDbDataTypeNString(names);
@@ -141,7 +145,7 @@ CDbDataTypeString* HwRepositoryImplementationPEL::idHardwareConfiguration(const 
 {
     QStringList entries;
     for (const std::uint32_t group : groupsInListOrder) {
-        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(mode, 2))) {
+        for (const HwBoardDescriptor& item : itemsOfPath(*this, group, pathLetterOf(mode, configuredPathCount))) {
             if (name.isEmpty() || item.name == name)
                 entries += configurationEntry(item);
         }

@@ -1,9 +1,9 @@
 // How the boards that the bring-up has found, and their FPGAs, get into the hardware inventory.
 
+#include "modulation/HwPelModFifo.h"
 #include "repository/HwRepositoryImplementationPEL.h"
 
 #include <hal_common/board/IHwHardwareAccess.h>
-#include <hal_common/modulation/IHwModFifoBase.h>
 #include <hal_common/modulation/IHwModint.h>
 #include <sostra/HwNameTables.h>
 
@@ -27,7 +27,7 @@ std::uint16_t readInterfaceFpgaVersion(IHwRepository& repository)
 std::uint16_t readModulationFpgaVersion(IHwRepository& repository)
 {
     std::uint16_t version = 0;
-    if (IHwModint* registers = repository.createHwModint(FpgaSlot::modulation)) {
+    if (IHwModint* registers = repository.createHwModint(FifoSlot::modulationBoard)) {
         registers->readReg(versionRegister, &version);
         repository.destroyHwModint(registers);
     }
@@ -37,7 +37,7 @@ std::uint16_t readModulationFpgaVersion(IHwRepository& repository)
 std::uint16_t readSerialIoFpgaVersion(IHwRepository& repository)
 {
     std::uint16_t version = 0;
-    if (IHwModFifoBase* fifo = repository.createHwModFifo(FpgaSlot::serialIo)) {
+    if (IHwModFifoBase* fifo = repository.createHwModFifo(FifoSlot::frequencySynthesis)) {
         fifo->Read(serialIoVersionRegister, &version);
         repository.destroyHwModFifo(fifo);
     }

@@ -1,5 +1,6 @@
 // How the bring-up finds out which plug-in modules the generator has.
 
+#include "diagnosis/PelTestPoints.h"
 #include "repository/BringUpProgress.h"
 #include "repository/HwPartNumbers.h"
 #include "repository/HwRepositoryImplementationPEL.h"
@@ -9,6 +10,7 @@
 #include <hal_common/board/HwDriverInterface.h>
 #include <hal_common/board/HwSerialBusInterface.h>
 #include <hal_common/board/ObjectTrace.h>
+#include <hal_common/diagnosis/IHwDiagnose.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HalTrace.h>
@@ -210,7 +212,9 @@ void HwRepositoryImplementationPEL::try2AlivePELAtt()
         CBaseThreadOS::usleep(settlingMicroseconds);
     }
     double volts = 0.0;
-    if (!(volts > presentAboveVolts))
+    if (IHwDiagnose* diagnosis = getHwDiagnose())
+        diagnosis->measure(DIAG_MWIFC_STEP_ATTN, 0, &volts, nullptr);
+    if (volts <= presentAboveVolts)
         return;
 
     const std::uint32_t busSlot = microwaveInterface.busSlot;

@@ -1,5 +1,7 @@
 #include "GeneratorFixture.h"
 
+#include "diagnosis/HwFanControl.h"
+
 #include <bench/VirtualDaemon.h>
 #include <hal/IHwCommonCmdsIfc.h>
 #include <hal_common/interrupts/HwInterruptController.h>
@@ -22,6 +24,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+constexpr std::uint32_t fanControlRegister = 0x3008;
+constexpr unsigned startUpImageRegister = 76;
+
 std::string textOf(const Bytes& bytes)
 {
     return {bytes.begin(), bytes.end()};
@@ -34,6 +39,7 @@ TEST_F(BringUp, FindsTheBoardsLoadsTheFpgasAndCanBeRepeated)
         SCOPED_TRACE(round);
         const QByteArray bitstream = round;
         writeFile(bootFile("adu_pel_mod_01_03_04.bit"), bitstream);
+        board.fifo().setValue(3, startUpImageRegister, 0);
         board.fifo().setValue(1, 128, 0x0708);
         ASSERT_EQ(repository().initIfc(HwHalStateFullHardware), 0);
 
@@ -51,8 +57,14 @@ TEST_F(BringUp, FindsTheBoardsLoadsTheFpgasAndCanBeRepeated)
                   "FILT 5100.2001.02 03.04 000360,IFBO 5100.1001.02 03.04 000320,COM-FPGA 02.05.00 ,"
                   "ADU 5100.1101.02 03.04 000332,MOD-FPGA 00.00.00 ");
         EXPECT_TRUE(repository().getHwVariantEeprom(HwEDeviceBoard::DET, 0, 0));
+        EXPECT_EQ(board.fifo().value(3, startUpImageRegister), 0x02AE);
+        ASSERT_TRUE(repository().getHwFanControl());
+        EXPECT_TRUE(repository().getHwFanControl()->running());
+        EXPECT_EQ(board.registers().value(fanControlRegister), 0x555u);
 
         repository().exitIfc();
+        EXPECT_FALSE(repository().getHwFanControl());
+        EXPECT_EQ(board.registers().value(fanControlRegister), 0x55u);
         EXPECT_FALSE(board.isMapped());
         EXPECT_FALSE(repository().getHwVariantEeprom(HwEDeviceBoard::DET, 0, 0));
         EXPECT_FALSE(repository().getHwVariantEeprom(HwEDeviceBoard::MBRD, 0, 0));
@@ -97,6 +109,48 @@ TEST_F(BringUp, EveryModuleIsRecordedAtItsPlace)
             announced.insert(announced.end(), {readField<std::uint32_t>(request.input, 0), request.input.at(4)});
     }
     EXPECT_THAT(announced, ElementsAre(115, 5, 104, 8));
+}
+
+TEST_F(BringUp, StepAttenuatorIsFoundByItsTestPointAndNamedAfterTheDoubler)
+{
+    const auto attenuatorsFound = [] {
+        EXPECT_EQ(bringUp(), 0);
+        const QString names = hardwareList(0).filter("ATT").join(' ');
+        EXPECT_NE(commands().writeDeviceFootprint({}, nullptr), "");
+        stopLayer();
+        return names;
+    };
+    const auto setTestPoint = [&](double volts) {
+        board.diagnosis().setVoltage(Bench::VirtualDiagnosis::Multiplexer::InterfaceBoard, 32 + 6, volts / 5.095);
+    };
+
+    setTestPoint(4.9);
+    EXPECT_EQ(attenuatorsFound(), "");
+    std::vector<std::uint16_t> controlWords;
+    for (const Bench::SerialTransfer& transfer : board.serialBus().transfers()) {
+        if (transfer.device == microwaveInterfaceDevice && transfer.subAddress == 6)
+            controlWords.insert(controlWords.end(), transfer.words.begin(), transfer.words.end());
+    }
+    EXPECT_THAT(controlWords, ElementsAre(0, 0, 0, 11, 0, 0));
+
+    setTestPoint(5.1);
+    EXPECT_EQ(attenuatorsFound(), "ATT22");
+    plugIn(364, "DOUB");
+    EXPECT_EQ(attenuatorsFound(), "ATT44");
+    board.diagnosis().setStuck(true);
+    EXPECT_EQ(attenuatorsFound(), "");
+}
+
+TEST_F(BringUp, ServiceClientReachesOnlyTheMicrowaveInterface)
+{
+    IHwRepository* layer = nullptr;
+    startLayerOnBoard(HwHalStateInitial).initServiceExt(&layer);
+
+    EXPECT_TRUE(layer->getHwVariantEeprom(HwEDeviceBoard::MBRD, 0, 0));
+    EXPECT_FALSE(layer->isBoardPresent(BoardSlot::detector));
+    layer->exitServiceExt();
+    EXPECT_FALSE(layer->getHwVariantEeprom(HwEDeviceBoard::MBRD, 0, 0));
+    EXPECT_EQ(board.openHandles(), 0);
 }
 
 TEST_F(BringUp, MissingDriverEndsTheProcess)
