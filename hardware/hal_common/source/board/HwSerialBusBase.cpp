@@ -13,7 +13,6 @@ namespace {
 constexpr auto firstDirectDevice = static_cast<std::size_t>(HwESerialBusDevice::FirstDirect);
 constexpr auto deviceCount = static_cast<std::size_t>(HwESerialBusDevice::Last);
 constexpr std::size_t subAddressCount = HwSSerialBusDeviceBoardSettings::subAddressCount;
-constexpr unsigned subSlotsPerSlot = 4;
 
 constexpr unsigned commandByteModeShift = 10;
 constexpr unsigned addressSubSlotShift = 6;
@@ -26,6 +25,25 @@ HwSerialBusBase::HwSerialBusBase(HwESerialBus bus, IHwRepository* repository) : 
 {
     if (IHwRepository* source = repository ? repository : Sostra::getHalPointer(0))
         m_boardRecords = source->getBoardRecordTable();
+}
+
+HwSerialBusBase::HwSerialBusBase(const HwSerialBusBase& other) : HwSerialBusInterface(other), m_bus(other.m_bus)
+{
+    *this = other;
+}
+
+HwSerialBusBase& HwSerialBusBase::operator=(const HwSerialBusBase& other)
+{
+    if (this == &other)
+        return *this;
+    HwSerialBusInterface::operator=(other);
+    m_bus = other.m_bus;
+    m_clock = other.m_clock.load();
+    m_byteMode = other.m_byteMode.load();
+    m_listModeActive = other.m_listModeActive.load();
+    m_boardRecords = other.m_boardRecords;
+    m_settings = other.m_settings;
+    return *this;
 }
 
 int HwSerialBusBase::initializeController(HwESerialBusDevice device, HwESerialBusSubAddr subAddress, const void* words,
@@ -82,7 +100,7 @@ bool HwSerialBusBase::buildSerialHeader(HwESerialBusDevice device, HwESerialBusS
         return false;
     const auto clock = static_cast<std::uint32_t>(m_clock.load());
     const auto byteMode = static_cast<std::uint32_t>(m_byteMode.load());
-    const auto subSlot = static_cast<std::uint32_t>(record.word1) % subSlotsPerSlot;
+    const auto subSlot = static_cast<std::uint32_t>(record.word1) % serialBusSubSlotCount;
     commandWord =
         (wordCount & 0xFF) | (clock << commandClockShift & commandClockMask) | (byteMode & 1) << commandByteModeShift;
     addressWord = subAddress | subSlot << addressSubSlotShift | (record.busSlot & 0xF) << addressSlotShift |
@@ -100,8 +118,8 @@ bool HwSerialBusBase::findBoardRecord(HwESerialBusDevice device, HwSBoardRecord&
 {
     const auto index = static_cast<std::size_t>(device);
     if (index >= firstDirectDevice && index < deviceCount) {
-        record.busSlot = static_cast<std::uint32_t>((index - firstDirectDevice) / subSlotsPerSlot);
-        record.word1 = static_cast<std::int32_t>(index % subSlotsPerSlot);
+        record.busSlot = static_cast<std::uint32_t>((index - firstDirectDevice) / serialBusSubSlotCount);
+        record.word1 = static_cast<std::int32_t>(index % serialBusSubSlotCount);
         return true;
     }
     if (!m_boardRecords || index >= static_cast<std::size_t>(BoardSlot::count))

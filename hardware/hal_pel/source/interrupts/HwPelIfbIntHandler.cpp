@@ -200,10 +200,8 @@ bool HwPelIfbIntHandler::isInterruptEnabled(std::uint32_t source)
                isLineBitSet(PelIfbRegister::interruptMask, entry);
     case InterruptLayer::Modulation: return isAduBitSet(&IHwPelMod::getPrgIntMask, entry);
     default:
-        if (!entry.watchesSignal() || !isBoardUsable(BoardSlot::frequencySynthesis))
-            return false;
-        m_fsynMask = readFSyn(FSynInterruptRegister::mask);
-        return m_fsynMask & entry.mask();
+        return entry.watchesSignal() && isBoardUsable(BoardSlot::frequencySynthesis) &&
+               (refreshFSynMask() & entry.mask());
     }
 }
 

@@ -100,6 +100,7 @@ private:
     bool isAduBitSet(int (IHwPelMod::*getter)(std::uint32_t&), const InterruptSource& source);
 
     std::uint16_t readFSyn(std::uint32_t address);
+    std::uint16_t refreshFSynMask();
     void switchFSynSource(std::uint32_t source, bool on);
     void pulseFSynReset(std::uint16_t bits);
 

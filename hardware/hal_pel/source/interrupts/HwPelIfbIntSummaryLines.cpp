@@ -142,10 +142,10 @@ void HwPelIfbIntHandler::onFSynInterrupt()
     std::uint32_t pending = IfBoardEventNone;
     if (isBoardUsable(BoardSlot::frequencySynthesis)) {
         const std::uint16_t state = readFSyn(FSynInterruptRegister::state);
-        m_fsynMask = readFSyn(FSynInterruptRegister::mask);
+        const std::uint16_t mask = refreshFSynMask();
         const std::uint16_t levels = readFSyn(FSynInterruptRegister::level);
         forEachSignalSource(InterruptLayer::Synthesis, [&](std::uint32_t source, const InterruptSource& entry) {
-            if (pending == IfBoardEventNone && (state & m_fsynMask & entry.mask()))
+            if (pending == IfBoardEventNone && (state & mask & entry.mask()))
                 pending = source;
         });
         // An event whose signal has already gone back was a glitch.
@@ -213,11 +213,19 @@ std::uint16_t HwPelIfbIntHandler::readFSyn(std::uint32_t address)
     return value;
 }
 
+/// The mask is written back later, so a read that fails leaves the last known one: 0 would switch every source off.
+std::uint16_t HwPelIfbIntHandler::refreshFSynMask()
+{
+    if (std::uint16_t mask = 0; m_fsynFifo.Read(FSynInterruptRegister::mask, &mask))
+        m_fsynMask = mask;
+    return m_fsynMask;
+}
+
 void HwPelIfbIntHandler::switchFSynSource(std::uint32_t source, bool on)
 {
     const Lock lock(m_mutex);
     const std::uint32_t bit = maskIn(InterruptLayer::Synthesis, source);
-    const std::uint16_t mask = readFSyn(FSynInterruptRegister::mask);
+    const std::uint16_t mask = refreshFSynMask();
     m_fsynMask = static_cast<std::uint16_t>(on ? mask | bit : mask & ~bit);
     m_fsynFifo.Write(FSynInterruptRegister::mask, m_fsynMask);
     enableInterrupt(PelIfbEventFSyn);

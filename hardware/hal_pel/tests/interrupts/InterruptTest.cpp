@@ -169,6 +169,18 @@ TEST_F(Interrupts, OtherBoardsSourcesCannotBeEnabledWhileThatIsDeactivated)
     EXPECT_EQ(board.registers().value(0x14), 0x10u);
 }
 
+TEST_F(Interrupts, AFailedReadOfTheSynthesisMaskSwitchesNoSourceOff)
+{
+    listenTo({57, 59});
+    // The FIFO takes commands, but a read is pending for ever.
+    board.registers().stick(0x1014, 0xD00);
+    handler().enableInterrupt(61);
+    EXPECT_EQ(board.fifo().value(1, 262), 0b10101);
+    handler().isInterruptEnabled(57);
+    handler().enableAllInterrupt();
+    EXPECT_EQ(board.fifo().value(1, 262), 0b10101);
+}
+
 TEST_F(Interrupts, TheDebugPageShowsEachBitInItsRow)
 {
     board.registers().stick(0x10, 0x1000);

@@ -35,6 +35,8 @@ public:
 
     /// The board records come from `repository`, or else from that of hardware layer 0.
     explicit HwSerialBusBase(HwESerialBus bus, IHwRepository* repository = nullptr);
+    HwSerialBusBase(const HwSerialBusBase& other);
+    HwSerialBusBase& operator=(const HwSerialBusBase& other);
 
     int initializeController(HwESerialBusDevice device, HwESerialBusSubAddr subAddress, const void* words,
                              unsigned wordCount) override;
