@@ -26,13 +26,25 @@ IHwVariantEeprom* findStoreFor(const char* className, const char* operation, HwE
 {
     IHwVariantEeprom* store = CHwVariantPromCache::findBoardStore(board, instance);
     if (!store)
-        traceMissingStore(className, operation);
+        halDebugPrintf("%s::%s(): No Variant Prom Access or no entry! \n", className, operation);
     return store;
 }
 
-void traceMissingStore(const char* className, const char* operation)
+bool writeBoardBlock(IHwVariantEeprom& store, std::unique_ptr<HwDatablock> block)
 {
-    halStateDebugPrintf("%s::%s(): No Variant Prom Access or no entry! \n", className, operation);
+    const std::uint32_t id = block->getId();
+    const Bytes image = block->getImage();
+    store.checkDatablockAccepted(id, block.release());
+
+    // A store that refuses a block keeps the old one, and it marks a block that read back differently.
+    const HwDatablock* stored = store.getDatablock(id, nullptr);
+    return stored && !stored->isDatablockCorrupt() && stored->getImage() == image;
+}
+
+bool removeBoardBlock(IHwVariantEeprom& store, std::uint32_t id)
+{
+    const bool wasThere = store.getDatablock(id, nullptr) != nullptr;
+    return store.removeDatablock(id) || !wasThere;
 }
 
 int signalInvalidDatablock(HwEVariantEDresk id)

@@ -6,6 +6,7 @@
 #include <hal/IHwRepository.h>
 #include <hal_common/accessors/HwBoardBlock.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
+#include <hal_common/repository/HalTrace.h>
 #include <sostra/Sostra.h>
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace {
 using Record = HwSDatablockCommonStatisticData;
 
 constexpr std::uint32_t statisticSector = 1;
+constexpr int notWritten = 1;
 
 HwEDeviceBoard statisticBoard()
 {
@@ -39,7 +41,7 @@ int withStore(const char* operation, HwEVariantEDresk id, Work work)
     if (!store) {
         IHwRepository* repository = Sostra::getHalPointer(0);
         if (!repository || !repository->isSimulation())
-            traceMissingStore("HwCommonStatisticData", operation);
+            halStateDebugPrintf("HwCommonStatisticData::%s(): No Variant Prom Access or no entry! \n", operation);
         return 0;
     }
     const auto number = static_cast<std::uint32_t>(id);
@@ -48,7 +50,7 @@ int withStore(const char* operation, HwEVariantEDresk id, Work work)
     return work(*store, number);
 }
 
-void writeCounter(IHwVariantEeprom& store, std::uint32_t id, const std::uint8_t* image)
+bool writeCounter(IHwVariantEeprom& store, std::uint32_t id, const std::uint8_t* image)
 {
     auto block = std::make_unique<HwDatablockCommonStatisticData>(static_cast<int>(id));
     block->setCommonStatisticData(image + offsetof(Record, data),
@@ -57,7 +59,7 @@ void writeCounter(IHwVariantEeprom& store, std::uint32_t id, const std::uint8_t*
     block->setChecksum(block->computeChecksum());
     block->setDataFormatTyp(HwEDataFormatTyp::Intel);
     block->setEepromSector(statisticSector);
-    store.checkDatablockAccepted(id, block.release());
+    return writeBoardBlock(store, std::move(block));
 }
 
 } // namespace
@@ -80,21 +82,20 @@ int HwCommonStatisticData::setCommonStatisticData(HwEVariantEDresk id, void* blo
 {
     return withStore(__func__, id, [&](IHwVariantEeprom& store, std::uint32_t number) {
         const bool isBackup = (number - firstStatisticBlockId) % 2 != 0;
-        if (!isBackup) {
-            auto* image = static_cast<std::uint8_t*>(block);
-            writeCounter(store, number, image);
-            writeField(image, sizeof(Record), offsetof(HwSDatablockHeader, id), static_cast<std::uint16_t>(number + 1));
-            writeCounter(store, number + 1, image);
-        }
-        return 0;
+        if (isBackup)
+            return 0;
+        auto* image = static_cast<std::uint8_t*>(block);
+        const bool written = writeCounter(store, number, image);
+        writeField(image, sizeof(Record), offsetof(HwSDatablockHeader, id), static_cast<std::uint16_t>(number + 1));
+        const bool backedUp = writeCounter(store, number + 1, image);
+        return written && backedUp ? 0 : notWritten;
     });
 }
 
 int HwCommonStatisticData::delDriCommonStatisticData(HwEVariantEDresk id)
 {
     return withStore(__func__, id, [](IHwVariantEeprom& store, std::uint32_t number) {
-        store.removeDatablock(number);
-        return 0;
+        return removeBoardBlock(store, number) ? 0 : notWritten;
     });
 }
 

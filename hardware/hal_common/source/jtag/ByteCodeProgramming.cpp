@@ -3,13 +3,13 @@
 #include <hal_common/jtag/HwJtagDevice.h>
 
 #include <common/Text.h>
-#include <fennox/Debug.h>
 #include <hal/IHwRepository.h>
 #include <hal_common/board/ObjectTrace.h>
 #include <hal_common/jtag/ByteCodeExitCodes.h>
 #include <hal_common/jtag/HwJamPlayer.h>
 #include <hal_common/jtag/HwJtagInterface.h>
 #include <hal_common/repository/HalErrors.h>
+#include <hal_common/repository/HalMessageBox.h>
 #include <platform/Clock.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
@@ -43,11 +43,9 @@ public:
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
             trace(critical, "Could not find jam file %s!", fileName.toLatin1().constData());
-            Debug::debugMessageBox(boxTitle,
-                                   "<h3 align=\"center\">Error while booting " + subject +
-                                       " !</h3><h3>Fpga configuration file <code><i>" + fileName.toHtmlEscaped() +
-                                       "<i></code> does not exist !</h3>",
-                                   true, 3, 17, 0, 0);
+            showCriticalPage(boxTitle, "<h3 align=\"center\">Error while booting " + subject +
+                                           " !</h3><h3>Fpga configuration file <code><i>" + fileName.toHtmlEscaped() +
+                                           "<i></code> does not exist !</h3>");
             return false;
         }
         m_file = file.readAll().toStdString();
@@ -66,7 +64,7 @@ public:
         m_seconds = std::chrono::duration<double>(Platform::clock()->now() - start).count();
 
         traceOutcome(outcome, contents.stapl, action);
-        return outcome.error != 0 ? HalError::fpgaBootFailed : outcome.exitCode;
+        return outcome.error != 0 || player.hasLostCycles() ? HalError::fpgaBootFailed : outcome.exitCode;
     }
 
     double seconds() const { return m_seconds; }

@@ -1,8 +1,8 @@
 #include <hal_common/jtag/HwFpgaConfiguratorBase.h>
 
-#include <fennox/Debug.h>
 #include <hal_common/board/IHwHardwareAccess.h>
 #include <hal_common/repository/HalErrors.h>
+#include <hal_common/repository/HalMessageBox.h>
 #include <zelto/CBaseThread.h>
 #include <zelto/ProcessorClock.h>
 
@@ -91,11 +91,9 @@ bool HwFpgaConfiguratorBase::waitForInit(IHwHardwareAccess& access) const
         if (access.registerValue(m_registers.initRegister) & initBit)
             return true;
     }
-    Debug::debugMessageBox("Initialization",
-                           "<h3 align=\"center\">!! CRITICAL  ERROR !!</h3>"
-                           "<h2 align=\"center\">Error while preparing FPGA for loading!</h2>"
-                           "<p>Please contact the service for help!</p>",
-                           true, 3, 17, 0, 0);
+    showCriticalPage("Initialization", "<h3 align=\"center\">!! CRITICAL  ERROR !!</h3>"
+                                       "<h2 align=\"center\">Error while preparing FPGA for loading!</h2>"
+                                       "<p>Please contact the service for help!</p>");
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace VqTolm {
 
@@ -51,8 +52,10 @@ void storeBit(std::uint8_t* bytes, std::size_t index, bool value)
 HwJamPlayer::HwJamPlayer(HwEJtagDevice device, bool deviceGroupFlag)
     : m_device(device), m_deviceGroupFlag(deviceGroupFlag)
 {
-    if (IHwRepository* repository = Sostra::getHalPointer(0))
+    if (IHwRepository* repository = Sostra::getHalPointer(0)) {
         m_controller = repository->getJtagController(0);
+        m_simulation = repository->isSimulation();
+    }
 }
 
 Platform::ByteCodeOutcome HwJamPlayer::run(std::string_view file, const char* action, bool slow)
@@ -61,11 +64,14 @@ Platform::ByteCodeOutcome HwJamPlayer::run(std::string_view file, const char* ac
     if (m_controller)
         lock.emplace(*m_controller);
     m_slow = slow;
-    return Platform::byteCodePlayer()->run(file, action, *this);
+    const Platform::ByteCodeOutcome outcome = Platform::byteCodePlayer()->run(file, action, *this);
+    returnToDirectMode();
+    return outcome;
 }
 
 std::uint32_t HwJamPlayer::jbi_jtag_io(int tms, int tdi, int readTdo)
 {
+    returnToDirectMode();
     return m_controller ? m_controller->jbi_jtag_io(tms, tdi, readTdo, m_device) : 0;
 }
 
@@ -90,6 +96,7 @@ bool HwJamPlayer::scanInstruction(StartState start, std::size_t bitCount, const 
 
 void HwJamPlayer::delay(std::chrono::microseconds time)
 {
+    returnToDirectMode();
     CBaseThread::busyWaitSecondsHard(std::chrono::duration<double>(time).count());
 }
 
@@ -161,8 +168,22 @@ bool HwJamPlayer::sendAndCapture(const std::vector<std::uint32_t>& words, const 
 
 bool HwJamPlayer::send(const std::uint32_t* words, std::size_t count)
 {
-    return m_controller->writeDataViaJtagControllerMode(words, static_cast<std::uint32_t>(count * sizeof(*words)),
-                                                        m_device);
+    const auto bytes = static_cast<std::uint32_t>(count * sizeof(*words));
+    m_inFifoMode = true;
+    const bool sent = m_controller->writeDataViaJtagControllerMode(words, bytes, m_device);
+    m_lostCycles |= !sent;
+    return sent;
+}
+
+/// Single cycles reach the chain only in direct mode. Neither they, nor a delay, nor the reset that follows a run may
+/// overtake a scan that is still in the FIFO.
+void HwJamPlayer::returnToDirectMode()
+{
+    if (!std::exchange(m_inFifoMode, false))
+        return;
+    m_controller->pollFifoEmpty();
+    m_lostCycles |= !m_simulation && !m_controller->isFifoEmpty();
+    m_controller->setDirectMode(HwESwitchMode::On);
 }
 
 void HwJamPlayer::traceData(std::size_t bitCount, const std::uint8_t* tdi) const

@@ -65,10 +65,15 @@ int HwJtagChainBase::readIdCode(std::uint32_t* idCodes)
     const HwJtagLock lock(*controller);
     writeControl(*controller, {reset | directMode | clearFifo, directMode, directMode | chainEnable});
     step({1, 1, 1, 1, 1, 0}); // through Test-Logic-Reset to Run-Test/Idle
-    step({1, 1, 0, 0});       // to Shift-IR
-    for (std::size_t index = m_devices.size(); index-- > 0;)
-        m_devices[index]->writeIdCodeInst(controller, m_jtagDevice, index == 0);
-    step({1, 1, 0, 0}); // through Update-IR to Shift-DR
+    if (m_devices.front()->getInstRegLength() == 0) {
+        // Without an instruction there is no last bit to leave Shift-IR on. The reset has selected IDCODE anyway.
+        step({1, 0, 0}); // to Shift-DR
+    } else {
+        step({1, 1, 0, 0}); // to Shift-IR
+        for (std::size_t index = m_devices.size(); index-- > 0;)
+            m_devices[index]->writeIdCodeInst(controller, m_jtagDevice, index == 0);
+        step({1, 1, 0, 0}); // through Update-IR to Shift-DR
+    }
     for (std::size_t index = m_devices.size(); index-- > 0;)
         *idCodes++ = m_devices[index]->readIdCode(controller, m_jtagDevice, index == 0);
     step({1, 1, 1, 1, 1});

@@ -77,17 +77,13 @@ int HwDatablockDriMiscData::setDriMiscData(HwEVariantEDresk id, void* data, unsi
     auto block = std::make_unique<HwDatablockTemplateWithoutChecksum<Record>>("PEL_MWIF_SATT_COUNTER", counterBlockId,
                                                                               0, 1.0, 1, payloadSize, true);
     block->setBlock(&record);
-    store->checkDatablockAccepted(counterBlockId, block.release());
-    return 0;
+    return writeBoardBlock(*store, std::move(block)) ? 0 : refused;
 }
 
 int HwDatablockDriMiscData::delDriMiscData(HwEVariantEDresk id)
 {
     IHwVariantEeprom* store = storeOf(id, __func__);
-    if (!store)
-        return refused;
-    store->removeDatablock(counterBlockId);
-    return 0;
+    return store && removeBoardBlock(*store, counterBlockId) ? 0 : refused;
 }
 
 IHwVariantEeprom* HwDatablockDriMiscData::storeOf(HwEVariantEDresk id, const char* operation) const

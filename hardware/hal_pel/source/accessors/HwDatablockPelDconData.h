@@ -64,11 +64,7 @@ private:
     {
         // Looked up anew, because the store ends with the layer's exit.
         IHwVariantEeprom* store = m_hasStore ? CHwVariantPromCache::findBoardStore(HwEDeviceBoard::DCON, 0) : nullptr;
-        if (!store)
-            return -1;
-        table.block().setCalValue(value, static_cast<unsigned>(row), static_cast<unsigned>(column));
-        store->checkDatablockAccepted(table.block().getId(), new HwDatablock(table.block()));
-        return 0;
+        return store && table.write(*store, value, row, column) ? 0 : -1;
     }
 
     HwBoardTable<10, 1> m_vtrim{"PEL_DCON_VTRIM_VALUE", 12310, 1.0};

@@ -141,11 +141,46 @@ TEST_F(AccessorTest, AChipThatIgnoresADconValueIsReported)
     eeprom->setIgnoringWrites(true);
     takeErrors();
 
-    own(repository().createHwDatablockPelDconData())->setLevelPre2Value(6, 0, 0);
+    const auto dcon = own(repository().createHwDatablockPelDconData());
+    EXPECT_EQ(dcon->setLevelPre2Value(6, 0, 0), -1);
 
     const std::string errors = takeErrors();
     EXPECT_THAT(errors, HasSubstr("Datablock with ID = 12311 was not correct stored in BGU : DCON"));
     EXPECT_THAT(errors, testing::Not(HasSubstr("is accepted")));
+    EXPECT_EQ(dcon->getLevelPre2Value(found, 0, 0), 5);
+
+    eeprom->setIgnoringWrites(false);
+    EXPECT_EQ(dcon->setLevelPre2Value(6, 0, 0), 0);
+    EXPECT_EQ(bytesAt(*eeprom, 44, 20), image(12311, {1, 1}, {6}));
+}
+
+TEST_F(AccessorTest, ADconValueThatHasNoPlaceFailsAndLeavesTheChipAlone)
+{
+    const auto expectRefusal = [&](const char* reason) {
+        const Bytes before = eeprom->contents();
+        EXPECT_EQ(own(repository().createHwDatablockPelDconData())->setVtrimAValue(7, 2, 0), -1) << reason;
+        EXPECT_EQ(eeprom->contents(), before) << reason;
+    };
+    fit(Board::DCON, "DCON", {blockImage(12313, 1980, 1)});
+    expectRefusal("the chip is full");
+    fit(Board::DCON, "OCXO");
+    expectRefusal("the board does not take the block");
+    fit(Board::DCON, "DCON", {image(12310, {2, 1}, {1, 2})});
+    expectRefusal("the stored table ends before the row");
+}
+
+TEST_F(AccessorTest, ADamagedBlockCostsNoBlockBehindIt)
+{
+    fit(Board::DCON, "DCON",
+        {image(12311, {1, 1}, {5}), damaged(image(12313, {1, 1}, {100000})), image(12314, {1, 1}, {250000})});
+    EXPECT_EQ(own(repository().createHwDatablockPelDconData())->setLevelPre2Value(6, 0, 0), 0);
+
+    restart();
+    const auto dcon = own(repository().createHwDatablockPelDconData());
+    dcon->getNumberOfDconLimiterFreq(found);
+    EXPECT_FALSE(found);
+    EXPECT_DOUBLE_EQ(dcon->getDconLimiterMaxVoltageValue(0, found, 0), 2.5);
+    EXPECT_TRUE(found);
 }
 
 TEST_F(AccessorTest, WithoutAStoreEverythingReadsAsZeroAndNotFound)
@@ -381,6 +416,22 @@ TEST_F(CounterTest, AStoredBlockOfAnotherLengthIsCutOrFilled)
     EXPECT_EQ(setPage(3, 0x11), 0);
     EXPECT_EQ(page(0), Bytes(512, 0x55));
     EXPECT_EQ(page(1), Bytes(512, 0xFF));
+}
+
+TEST_F(CounterTest, AChangeThatTheFlashIgnoresIsNoSuccess)
+{
+    constexpr auto hours = HwEVariantEDresk::OperatingTimeCount;
+    HwSDatablockCommonStatisticData record{{11312, 524, 0, 0}, 1, {7}};
+    EXPECT_EQ(pages->delDriMiscData(counters), 0) << "nothing to remove";
+    ASSERT_EQ(setPage(0, 0x11), 0);
+    ASSERT_EQ(statistics->setCommonStatisticData(hours, &record, sizeof(record)), 0);
+    flash->setIgnoringWrites(true);
+
+    record.data[0] = 8;
+    EXPECT_EQ(setPage(0, 0x22), 1);
+    EXPECT_EQ(statistics->setCommonStatisticData(hours, &record, sizeof(record)), 1);
+    EXPECT_EQ(pages->delDriMiscData(counters), 1);
+    EXPECT_EQ(statistics->delDriCommonStatisticData(hours), 1);
 }
 
 TEST_F(CounterTest, BadPagesIdsAndBoardsAreRefused)

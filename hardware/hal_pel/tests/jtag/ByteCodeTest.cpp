@@ -119,6 +119,52 @@ TEST_F(ByteCodeTest, FastScansArriveBitForBit)
     EXPECT_EQ(words, (Values{0x0001E528, 0x00400049, 0}));
 }
 
+TEST_F(ByteCodeTest, NothingOvertakesAScanThatIsStillInTheFifo)
+{
+    startFast();
+    // This FIFO sends one word for each look at its status.
+    std::size_t level = 0;
+    board.registers().onWrite(Chain::dataRegister, [&](auto) { ++level; });
+    board.registers().onRead(Chain::statusRegister, [&] {
+        level -= level > 0;
+        return level == 0 ? 0x04u : 0;
+    });
+    board.registers().onWrite(Chain::controlRegister, [&](std::uint32_t control) {
+        EXPECT_TRUE(level == 0 || !(control & JtagControl::directMode));
+    });
+    ScriptedPlayer player;
+    player.script = [&](JtagPort& port) {
+        const Bytes bits(32);
+        port.cycle(false, false, false);
+        port.scanData(Start::Idle, 256, bits.data(), nullptr);
+        for (const bool tms : {true, true, false})
+            port.cycle(tms, false, false);
+        EXPECT_EQ(board.jtag().state(), Chain::TapState::Idle);
+
+        port.scanData(Start::Idle, 256, bits.data(), nullptr);
+        port.delay(std::chrono::microseconds(1));
+        EXPECT_EQ(level, 0u);
+        port.scanData(Start::PauseData, 256, bits.data(), nullptr);
+    };
+
+    EXPECT_EQ(configure(fpga), 0);
+    EXPECT_EQ(board.jtag().scans(), std::vector(3, "DR " + std::string(256, '0')));
+}
+
+TEST_F(ByteCodeTest, ARunWhoseLastScanStaysInTheFifoFails)
+{
+    startFast();
+    ScriptedPlayer player;
+    player.script = [&](JtagPort& port) {
+        const std::uint8_t bits = 0;
+        EXPECT_TRUE(port.scanData(Start::Idle, 8, &bits, nullptr));
+        board.registers().stick(Chain::statusRegister, 0);
+    };
+
+    EXPECT_EQ(configure(fpga), 60009);
+    EXPECT_THAT(takeErrors(), HasSubstr("polling for empty FIFO of the Jtag Controller"));
+}
+
 TEST_F(ByteCodeTest, APromIsAlwaysScannedSlowlyAndOnlySlowScansCapture)
 {
     startFast();

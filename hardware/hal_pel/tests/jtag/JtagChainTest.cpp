@@ -29,6 +29,19 @@ TEST_F(JtagChainTest, ReadsTheIdCodesThroughTheTap)
     EXPECT_THAT(trace.text().toStdString(), HasSubstr("readIdCode(): XCF04S Idcode = 0x05046093"));
 }
 
+TEST_F(JtagChainTest, ADeviceWithoutAnIdCodeInstructionIsReadAfterItsReset)
+{
+    startController();
+    HwJtagChainBase chain(&repository());
+    ASSERT_EQ(chain.createChain(HwESerialBusDevice{320}, ownChain), 0);
+
+    std::uint32_t idCode = 0;
+    EXPECT_EQ(chain.readIdCode(&idCode), 0);
+
+    EXPECT_EQ(idCode, Chain::fpgaIdCode);
+    EXPECT_THAT(board.jtag().scans(), ElementsAre("DR " + std::string(32, '0')));
+}
+
 TEST_F(JtagChainTest, ExistsOnlyForTheInterfaceBoardAndTheFirstBusSlots)
 {
     startController();

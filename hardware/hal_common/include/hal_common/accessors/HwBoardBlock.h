@@ -5,6 +5,8 @@
 #include <hal/HwEnumerations.h>
 #include <hal/IHwVariantEeprom.h>
 
+#include <memory>
+
 // What the typed accessors of the boards' datablocks share.
 
 namespace VqTolm {
@@ -18,7 +20,11 @@ bool isBoardFitted(HwEDeviceBoard board, HwEDeviceInstance instance);
 /// The board's store from the cache. Null, with a trace in the name of the operation, when there is none.
 IHwVariantEeprom* findStoreFor(const char* className, const char* operation, HwEDeviceBoard board,
                                HwEDeviceInstance instance);
-void traceMissingStore(const char* className, const char* operation);
+
+/// False unless the chip holds the block afterwards. The store signals why it does not.
+[[nodiscard]] bool writeBoardBlock(IHwVariantEeprom& store, std::unique_ptr<HwDatablock> block);
+/// False when the chip did not take the change. A block that is not there counts as removed.
+[[nodiscard]] bool removeBoardBlock(IHwVariantEeprom& store, std::uint32_t id);
 
 /// Returns 1, the result of an operation that refuses the id.
 int signalInvalidDatablock(HwEVariantEDresk id);
@@ -80,6 +86,28 @@ public:
 
     int truncatedValue(int row, int column, bool& found) const { return toInteger<int>(value(row, column, found)); }
     unsigned usedRows(bool& found) const { return this->read(found).getRowCount(); }
+
+    /// Writes the whole table with one value changed, which is given without the factor. A position outside the table
+    /// changes none. False, with this copy as it was, when the chip does not hold the value afterwards.
+    bool write(IHwVariantEeprom& store, std::int32_t value, int row, int column)
+    {
+        auto changed = this->block();
+        if (holds(row, column)) {
+            // The table may have been stored with fewer cells than it can have.
+            const std::size_t cell = static_cast<unsigned>(row) * Columns + static_cast<unsigned>(column);
+            if (!fitsIn(changed.getImageLength(), firstCellOffset + cell * sizeof(value), sizeof(value)))
+                return false;
+            changed.setCalValue(value, static_cast<unsigned>(row), static_cast<unsigned>(column));
+        }
+        if (!writeBoardBlock(store, std::make_unique<HwDatablock>(changed)))
+            return false;
+        this->block().setData(&changed);
+        return true;
+    }
+
+private:
+    /// Behind the header and the two counts.
+    static constexpr std::size_t firstCellOffset = sizeof(HwSDatablockHeader) + 2 * sizeof(std::uint32_t);
 };
 
 /// For an accessor's constructor. False when the board has no store.

@@ -5,7 +5,8 @@
 namespace VqTolm {
 
 /// The instrument's counters: the blocks 11310 to 11317, in pairs of a block and its backup. Any other id is signalled
-/// and gives 1. Without a store every operation does nothing and gives 0.
+/// and gives 1, as does a change that does not reach the chip.
+/// Without a store every operation does nothing and gives 0.
 class IHwCommonStatisticData
 {
 public:

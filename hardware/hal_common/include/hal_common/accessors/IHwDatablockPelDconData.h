@@ -3,7 +3,8 @@
 namespace VqTolm {
 
 /// The settings of the down converter. A setter writes its whole table to the board's EEPROM and returns 0, or -1 when
-/// the board has no store. A write that fails is signalled to the error manager.
+/// the board has no store or the value did not reach the chip; the getters then go on delivering the old value. A table
+/// that was not found becomes valid with its first write, so whoever repairs one sets all of its values.
 class IHwDatablockPelDconData
 {
 public:

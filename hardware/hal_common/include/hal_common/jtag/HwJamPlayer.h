@@ -17,6 +17,8 @@ public:
 
     /// A slow run clocks every bit of a scan by itself. A fast one sends scans through the controller's FIFO.
     Platform::ByteCodeOutcome run(std::string_view file, const char* action, bool slow);
+    /// The FIFO stuck, so the run has failed, whatever the player makes of it.
+    bool hasLostCycles() const { return m_lostCycles; }
 
     std::uint32_t jbi_jtag_io(int tms, int tdi, int readTdo);
 
@@ -47,12 +49,16 @@ private:
     bool sendThroughFifo(const Scan& scan);
     bool sendAndCapture(const std::vector<std::uint32_t>& words, const Scan& scan);
     bool send(const std::uint32_t* words, std::size_t count);
+    void returnToDirectMode();
     void traceData(std::size_t bitCount, const std::uint8_t* tdi) const;
 
     HwJtagInterface* m_controller = nullptr;
     HwEJtagDevice m_device;
     bool m_deviceGroupFlag;
+    bool m_simulation = false;
     bool m_slow = true;
+    bool m_inFifoMode = false;
+    bool m_lostCycles = false;
 };
 
 } // namespace VqTolm
