@@ -11,6 +11,7 @@
 #include <hal_common/repository/HalTrace.h>
 #include <pirrel/Pirrel.h>
 #include <sostra/HwNameTables.h>
+#include <taliq/TAVProperties.h>
 #include <zelto/CBaseThread.h>
 
 #include <cmath>
@@ -64,7 +65,8 @@ void settle(double seconds)
 } // namespace
 
 HwDiagnosePEL::HwDiagnosePEL(IHwRepository& repository)
-    : HwDiagnoseBase(repository), m_repository(repository), m_dcon(repository.getHwDCon())
+    : HwDiagnoseBase(repository), m_repository(repository), m_dcon(repository.getHwDCon()),
+      m_acceptsTpPrefix(TAVProperties::getIntegerProperty("Simulation", "DiagAcceptsTPPrefix", 1, 2) == 1)
 {
     checkAndHookDiagnosisPoints(pelTestPoints.data());
     resetDiagnosisMux();

@@ -37,6 +37,7 @@ private:
 
     IHwRepository& m_repository;
     IHwPelDCon* m_dcon;
+    bool m_acceptsTpPrefix; ///< as configured; it has no effect on this model's names
 };
 
 } // namespace VqTolm

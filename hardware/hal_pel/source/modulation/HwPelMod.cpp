@@ -47,11 +47,11 @@ int HwPelMod::initFPGA()
 
     const bool written = writeStartUpImage();
 
-    bool a = true;
-    bool b = false;
+    bool flagA = true;
+    bool flagB = false;
     PRG_TEST_MUX_ENUM noTest{0};
     PRG_PREDIV_RANGE_ENUM highestRange{7};
-    setPrgMode(a, b, noTest, highestRange);
+    setPrgMode(flagA, flagB, noTest, highestRange);
     return written ? 0 : PelModResult::failed;
 }
 

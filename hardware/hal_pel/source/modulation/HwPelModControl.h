@@ -25,13 +25,13 @@ public:
     int getPrgIntSet(std::uint32_t& value) override { return getWhole(interruptSet, value); }
     int setPrgIntSet(std::uint32_t& value) override { return write(interruptSet, value); }
 
-    int getPrgMode(bool& a, bool& b, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) override
+    int getPrgMode(bool& flagA, bool& flagB, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) override
     {
-        return get(mode, flagA(a), flagB(b), testMux(mux), prescaler(range));
+        return get(mode, bitA(flagA), bitB(flagB), testMux(mux), prescaler(range));
     }
-    int setPrgMode(bool& a, bool& b, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) override
+    int setPrgMode(bool& flagA, bool& flagB, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) override
     {
-        return set(mode, flagA(a), flagB(b), testMux(mux), prescaler(range));
+        return set(mode, bitA(flagA), bitB(flagB), testMux(mux), prescaler(range));
     }
     int getPrgIoportDir(std::uint16_t& lines) override { return get(portDirection, portLines(lines)); }
     int setPrgIoportDir(std::uint16_t& lines) override { return set(portDirection, portLines(lines)); }
@@ -51,25 +51,27 @@ public:
     int getPrgMon3Min(std::uint16_t& value) override { return getWhole(monitor3Minimum, value); }
     int setPrgMon3Min(std::uint16_t& value) override { return write(monitor3Minimum, value); }
 
-    int getPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& imp1, bool& a1, bool& b1, PRG_EXT_MODE_ENUM& mode2,
-                  PRG_EXT_IMP_ENUM& imp2, bool& a2, bool& b2) override
+    int getPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& impedance1, bool& flagA1, bool& flagB1,
+                  PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& impedance2, bool& flagA2, bool& flagB2) override
     {
-        return get(externalInputs, input1Mode(mode1), input1Impedance(imp1), input1FlagA(a1), input1FlagB(b1),
-                   input2Mode(mode2), input2Impedance(imp2), input2FlagA(a2), input2FlagB(b2));
+        return get(externalInputs, input1Mode(mode1), input1Impedance(impedance1), input1FlagA(flagA1),
+                   input1FlagB(flagB1), input2Mode(mode2), input2Impedance(impedance2), input2FlagA(flagA2),
+                   input2FlagB(flagB2));
     }
-    int setPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& imp1, bool& a1, bool& b1, PRG_EXT_MODE_ENUM& mode2,
-                  PRG_EXT_IMP_ENUM& imp2, bool& a2, bool& b2) override
+    int setPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& impedance1, bool& flagA1, bool& flagB1,
+                  PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& impedance2, bool& flagA2, bool& flagB2) override
     {
-        return set(externalInputs, input1Mode(mode1), input1Impedance(imp1), input1FlagA(a1), input1FlagB(b1),
-                   input2Mode(mode2), input2Impedance(imp2), input2FlagA(a2), input2FlagB(b2));
+        return set(externalInputs, input1Mode(mode1), input1Impedance(impedance1), input1FlagA(flagA1),
+                   input1FlagB(flagB1), input2Mode(mode2), input2Impedance(impedance2), input2FlagA(flagA2),
+                   input2FlagB(flagB2));
     }
-    int getPrgBoffs(bool& a, bool& b, bool& c, bool& d) override
+    int getPrgBoffs(bool& flagA, bool& flagB, bool& flagC, bool& flagD) override
     {
-        return get(offsets, flagA(a), flagB(b), flagC(c), flagD(d));
+        return get(offsets, bitA(flagA), bitB(flagB), bitC(flagC), bitD(flagD));
     }
-    int setPrgBoffs(bool& a, bool& b, bool& c, bool& d) override
+    int setPrgBoffs(bool& flagA, bool& flagB, bool& flagC, bool& flagD) override
     {
-        return set(offsets, flagA(a), flagB(b), flagC(c), flagD(d));
+        return set(offsets, bitA(flagA), bitB(flagB), bitC(flagC), bitD(flagD));
     }
 
     int getPrgRun(PRG_RUN_ENUM& bits) override { return getWhole(run, bits); }
@@ -102,10 +104,10 @@ private:
     static constexpr ModRegister interruptLevel{52};
 
     static constexpr ModRegister mode = storedRegister(22);
-    static constexpr ModField flagA = ModField::bit(0);
-    static constexpr ModField flagB = ModField::bit(1);
-    static constexpr ModField flagC = ModField::bit(2);
-    static constexpr ModField flagD = ModField::bit(3);
+    static constexpr ModField bitA = ModField::bit(0);
+    static constexpr ModField bitB = ModField::bit(1);
+    static constexpr ModField bitC = ModField::bit(2);
+    static constexpr ModField bitD = ModField::bit(3);
     static constexpr ModField testMux = ModField::bits(5, 2).upTo(7);
     static constexpr ModField prescaler = ModField::bits(8, 6).upTo(7);
 

@@ -14,12 +14,12 @@ constexpr double unitGainWritten = 65535.0;
 constexpr double unitGainRead = 65537.0;
 
 /// A gain has 17 bits. The first word holds the lowest bit of both.
-GainWords gainWords(double g1, double g2)
+GainWords gainWords(double gain1, double gain2)
 {
-    const auto k1 = toInteger<std::uint32_t>(g1 * unitGainWritten);
-    const auto k2 = toInteger<std::uint32_t>(g2 * unitGainWritten);
-    return {static_cast<std::uint16_t>((k1 & 1) | (k2 & 1) << 1), static_cast<std::uint16_t>(k1 >> 1),
-            static_cast<std::uint16_t>(k2 >> 1)};
+    const auto rawGain1 = toInteger<std::uint32_t>(gain1 * unitGainWritten);
+    const auto rawGain2 = toInteger<std::uint32_t>(gain2 * unitGainWritten);
+    return {static_cast<std::uint16_t>((rawGain1 & 1) | (rawGain2 & 1) << 1), static_cast<std::uint16_t>(rawGain1 >> 1),
+            static_cast<std::uint16_t>(rawGain2 >> 1)};
 }
 
 bool includes(PEL_MODULATION_TYPE types, PEL_MODULATION_TYPE type)
@@ -29,31 +29,31 @@ bool includes(PEL_MODULATION_TYPE types, PEL_MODULATION_TYPE type)
 
 } // namespace
 
-int HwPelModGains::getScXG1G2(std::uint32_t base, double& g1, double& g2)
+int HwPelModGains::getScXG1G2(std::uint32_t base, double& gain1, double& gain2)
 {
     float first = 0;
     float second = 0;
     const int result = getGains(base, first, second);
-    g1 = first;
-    g2 = second;
+    gain1 = first;
+    gain2 = second;
     return result;
 }
 
-int HwPelModGains::getScXG1G2Reg(std::uint32_t base, std::uint32_t& k1, std::uint32_t& k2)
+int HwPelModGains::getScXG1G2Reg(std::uint32_t base, std::uint32_t& rawGain1, std::uint32_t& rawGain2)
 {
     GainWords words{};
     int result = 0;
     for (std::uint32_t index = 0; index < words.size(); ++index)
         result |= read(ModRegister{base + 2 * index}, words[index]);
-    k1 = words[1] << 1 | (words[0] & 1);
-    k2 = words[2] << 1 | (words[0] >> 1 & 1);
+    rawGain1 = words[1] << 1 | (words[0] & 1);
+    rawGain2 = words[2] << 1 | (words[0] >> 1 & 1);
     return result;
 }
 
-int HwPelModGains::setScXG1G2(std::uint32_t base, double& g1, double& g2)
+int HwPelModGains::setScXG1G2(std::uint32_t base, double& gain1, double& gain2)
 {
-    const int limited = limitTo(g1, 0.0, largestGain) | limitTo(g2, 0.0, largestGain);
-    const GainWords words = gainWords(g1, g2);
+    const int limited = limitTo(gain1, 0.0, largestGain) | limitTo(gain2, 0.0, largestGain);
+    const GainWords words = gainWords(gain1, gain2);
     if (base == fmBlock)
         modEnabled.usFmGain = words;
     if (base == amBlock)
@@ -62,13 +62,13 @@ int HwPelModGains::setScXG1G2(std::uint32_t base, double& g1, double& g2)
     return limited | (disabled ? 0 : writeGains(base, words));
 }
 
-int HwPelModGains::getGains(std::uint32_t base, float& g1, float& g2)
+int HwPelModGains::getGains(std::uint32_t base, float& gain1, float& gain2)
 {
-    std::uint32_t k1 = 0;
-    std::uint32_t k2 = 0;
-    const int result = getScXG1G2Reg(base, k1, k2);
-    g1 = static_cast<float>(k1 / unitGainRead);
-    g2 = static_cast<float>(k2 / unitGainRead);
+    std::uint32_t rawGain1 = 0;
+    std::uint32_t rawGain2 = 0;
+    const int result = getScXG1G2Reg(base, rawGain1, rawGain2);
+    gain1 = static_cast<float>(rawGain1 / unitGainRead);
+    gain2 = static_cast<float>(rawGain2 / unitGainRead);
     return result;
 }
 

@@ -12,8 +12,14 @@ public:
     int setAlcModeInt(ALC_MODE_INT_ENUM& mode) override;
     int getAlcModeOut(ALC_MODE_OUT_ENUM& mode) override;
     int setAlcModeOut(ALC_MODE_OUT_ENUM& mode) override;
-    int getAlcCoarse(std::uint16_t& c1, std::uint16_t& c2) override { return get(coarse, coarse1(c1), coarse2(c2)); }
-    int setAlcCoarse(std::uint16_t& c1, std::uint16_t& c2) override { return set(coarse, coarse1(c1), coarse2(c2)); }
+    int getAlcCoarse(std::uint16_t& coarse1, std::uint16_t& coarse2) override
+    {
+        return get(coarse, coarse1Field(coarse1), coarse2Field(coarse2));
+    }
+    int setAlcCoarse(std::uint16_t& coarse1, std::uint16_t& coarse2) override
+    {
+        return set(coarse, coarse1Field(coarse1), coarse2Field(coarse2));
+    }
     int getAlcLevPre(short& value) override { return getWhole(levelPre, value); }
     int setAlcLevPre(short& value) override { return write(levelPre, value); }
     int getAlcLinTableSelect(ALC_LLEV_TABLE_ENUM& lev, ALC_LREF_TABLE_ENUM& ref, ALC_LDAC_TABLE_ENUM& dac) override;
@@ -55,7 +61,10 @@ public:
     int getAlcUnlevDelay(double& seconds) override { return getScaled(unlevelledDelay, tickSeconds, seconds); }
     /// Hands back the delay that was really set.
     int setAlcUnlevDelay(double& seconds) override;
-    int getAlcUnlevRange(bool& a, bool& b) override { return get(unlevelledRange, highBit(a), lowBit(b)); }
+    int getAlcUnlevRange(bool& flagA, bool& flagB) override
+    {
+        return get(unlevelledRange, highBit(flagA), lowBit(flagB));
+    }
 
     int getAlcOffset(short& value) override { return getWhole(offset, value); }
     int setAlcOffset(short& value) override { return write(offset, value); }
@@ -88,8 +97,8 @@ private:
     static constexpr ModRegister modeInternal{384};
     static constexpr ModRegister modeOutput{388};
     static constexpr ModRegister coarse{390};
-    static constexpr ModField coarse1 = ModField::bits(5, 0).upTo(63);
-    static constexpr ModField coarse2 = ModField::bits(11, 6).upTo(63);
+    static constexpr ModField coarse1Field = ModField::bits(5, 0).upTo(63);
+    static constexpr ModField coarse2Field = ModField::bits(11, 6).upTo(63);
     static constexpr ModRegister levelPre{392};
     static constexpr ModRegister tableSelect{394};
     static constexpr ModField levelTable = ModField::bits(2, 0);

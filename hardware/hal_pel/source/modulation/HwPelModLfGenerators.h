@@ -8,13 +8,15 @@ namespace VqTolm {
 class HwPelModLfGenerators : public virtual HwPelModRegisters
 {
 public:
-    int getLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int getLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return get(storedRegister(base), outputMux(mux), modeFlagA(a), modeFlagB(b), modeFlagC(c), modeNumber(d));
+        return get(storedRegister(base), outputMux(mux), modeFlagA(flagA), modeFlagB(flagB), modeFlagC(flagC),
+                   modeNumber(number));
     }
-    int setLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int setLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return set(storedRegister(base), outputMux(mux), modeFlagA(a), modeFlagB(b), modeFlagC(c), modeNumber(d));
+        return set(storedRegister(base), outputMux(mux), modeFlagA(flagA), modeFlagB(flagB), modeFlagC(flagC),
+                   modeNumber(number));
     }
     int getLgSinfreq(std::uint32_t base, double& hertz) override
     {
@@ -45,13 +47,13 @@ public:
     int getLgTrapezMFall(std::uint32_t, double&) override { return 0; }
     int getLgIndex(std::uint32_t base) override { return base == generator2 ? 2 : 1; }
 
-    int getLg1Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int getLg1Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return getLgMode(generator1, mux, a, b, c, d);
+        return getLgMode(generator1, mux, flagA, flagB, flagC, number);
     }
-    int setLg1Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int setLg1Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return setLgMode(generator1, mux, a, b, c, d);
+        return setLgMode(generator1, mux, flagA, flagB, flagC, number);
     }
     int getLg1Sinfreq(double& hertz) override { return getLgSinfreq(generator1, hertz); }
     int setLg1Sinfreq(double& hertz) override { return setLgSinfreq(generator1, hertz); }
@@ -66,13 +68,13 @@ public:
     int getLg1TrapezMRise(double&) override { return 0; }
     int getLg1TrapezMFall(double&) override { return 0; }
 
-    int getLg2Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int getLg2Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return getLgMode(generator2, mux, a, b, c, d);
+        return getLgMode(generator2, mux, flagA, flagB, flagC, number);
     }
-    int setLg2Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) override
+    int setLg2Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) override
     {
-        return setLgMode(generator2, mux, a, b, c, d);
+        return setLgMode(generator2, mux, flagA, flagB, flagC, number);
     }
     int getLg2Sinfreq(double& hertz) override { return getLgSinfreq(generator2, hertz); }
     int setLg2Sinfreq(double& hertz) override { return setLgSinfreq(generator2, hertz); }

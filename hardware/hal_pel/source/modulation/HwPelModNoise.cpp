@@ -10,27 +10,27 @@ constexpr unsigned lowBitCount = 2;
 
 } // namespace
 
-int HwPelModNoise::setNgCntrl0(bool& a, bool& b, std::uint16_t& n, std::uint16_t& m)
+int HwPelModNoise::setNgCntrl0(bool& flagA, bool& flagB, std::uint16_t& divider, std::uint16_t& number)
 {
-    const int limited = limitTo(n, smallestDivider, largestDivider);
+    const int limited = limitTo(divider, smallestDivider, largestDivider);
     if (limited)
-        n = largestDivider;
-    return limited | set(control0, flagA(a), flagB(b), divider(n), number(m));
+        divider = largestDivider;
+    return limited | set(control0, bitA(flagA), bitB(flagB), dividerField(divider), numberField(number));
 }
 
-int HwPelModNoise::getNgCoef(int& c, std::uint16_t& x)
+int HwPelModNoise::getNgCoef(int& coefficient, std::uint16_t& extension)
 {
     std::uint16_t high = 0;
-    int result = get(coefficientLow, lowBits(c), extension(x));
+    int result = get(coefficientLow, lowBits(coefficient), extensionField(extension));
     result |= read(coefficientHigh, high);
-    c |= high << lowBitCount;
+    coefficient |= high << lowBitCount;
     return result;
 }
 
-int HwPelModNoise::setNgCoef(int& c, std::uint16_t& x)
+int HwPelModNoise::setNgCoef(int& coefficient, std::uint16_t& extension)
 {
-    const int result = set(coefficientLow, lowBits(c), extension(x));
-    return result | write(coefficientHigh, static_cast<std::uint32_t>(c) >> lowBitCount);
+    const int result = set(coefficientLow, lowBits(coefficient), extensionField(extension));
+    return result | write(coefficientHigh, static_cast<std::uint32_t>(coefficient) >> lowBitCount);
 }
 
 } // namespace VqTolm

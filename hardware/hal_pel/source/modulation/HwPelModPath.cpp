@@ -13,18 +13,18 @@ constexpr int fullPercent = 100;
 
 } // namespace
 
-int HwPelModPath::getDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d,
-                              DRI_INSEL_ENUM& e, DRI_INSEL_ENUM& f)
+int HwPelModPath::getDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3,
+                              DRI_INSEL_ENUM& input4, DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6)
 {
-    return get(inputSelectLow, firstInput(a), secondInput(b), thirdInput(c)) |
-           get(inputSelectHigh, firstInput(d), secondInput(e), thirdInput(f));
+    return get(inputSelectLow, firstInput(input1), secondInput(input2), thirdInput(input3)) |
+           get(inputSelectHigh, firstInput(input4), secondInput(input5), thirdInput(input6));
 }
 
-int HwPelModPath::setDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d,
-                              DRI_INSEL_ENUM& e, DRI_INSEL_ENUM& f)
+int HwPelModPath::setDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3,
+                              DRI_INSEL_ENUM& input4, DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6)
 {
-    const int result = set(inputSelectLow, firstInput(a), secondInput(b), thirdInput(c));
-    return result | set(inputSelectHigh, firstInput(d), secondInput(e), thirdInput(f));
+    const int result = set(inputSelectLow, firstInput(input1), secondInput(input2), thirdInput(input3));
+    return result | set(inputSelectHigh, firstInput(input4), secondInput(input5), thirdInput(input6));
 }
 
 int HwPelModPath::setDccOffset(float& fraction)

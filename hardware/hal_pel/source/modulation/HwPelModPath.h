@@ -17,21 +17,21 @@ public:
     int setDriDat1Reg(short& value) override { return write(data1, value); }
     int getDriDat2Reg(short& value) override { return getWhole(data2, value); }
     int setDriDat2Reg(short& value) override { return write(data2, value); }
-    int getDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d, DRI_INSEL_ENUM& e,
-                    DRI_INSEL_ENUM& f) override;
-    int setDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d, DRI_INSEL_ENUM& e,
-                    DRI_INSEL_ENUM& f) override;
+    int getDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3, DRI_INSEL_ENUM& input4,
+                    DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6) override;
+    int setDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3, DRI_INSEL_ENUM& input4,
+                    DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6) override;
 
     /// Without a sign: a negative offset reads back 2 higher.
     int getDccOffset(float& fraction) override { return getScaled(couplingOffset, 0x1p-15, fraction); }
     int setDccOffset(float& fraction) override;
-    int getDccLfMode(DCC_MODE_ENUM& mode, bool& b) override
+    int getDccLfMode(DCC_MODE_ENUM& mode, bool& flag) override
     {
-        return get(coupling, couplingMode(mode), couplingFlag(b));
+        return get(coupling, couplingMode(mode), couplingFlag(flag));
     }
-    int setDccLfMode(DCC_MODE_ENUM& mode, bool& b) override
+    int setDccLfMode(DCC_MODE_ENUM& mode, bool& flag) override
     {
-        return set(coupling, couplingMode(mode), couplingFlag(b));
+        return set(coupling, couplingMode(mode), couplingFlag(flag));
     }
 
     int getRfMarkerAmpl(short& value) override { return getWhole(markerAmplitude, value); }
@@ -52,13 +52,13 @@ public:
     int setXskAmplReg0(short& amplitude) override { return setKeyingAmplitude(keyingAmplitude0, amplitude); }
     int getXskAmplReg1(short& amplitude) override { return get(keyingAmplitude1, keyingLevel(amplitude)); }
     int setXskAmplReg1(short& amplitude) override { return setKeyingAmplitude(keyingAmplitude1, amplitude); }
-    int getXskCtrl(XSK_SEL_MUX_ENUM& source, bool& a, bool& b) override
+    int getXskCtrl(XSK_SEL_MUX_ENUM& source, bool& flagA, bool& flagB) override
     {
-        return get(keying, keyingSource(source), keyingFlagA(a), keyingFlagB(b));
+        return get(keying, keyingSource(source), keyingFlagA(flagA), keyingFlagB(flagB));
     }
-    int setXskCtrl(XSK_SEL_MUX_ENUM& source, bool& a, bool& b) override
+    int setXskCtrl(XSK_SEL_MUX_ENUM& source, bool& flagA, bool& flagB) override
     {
-        return set(keying, keyingSource(source), keyingFlagA(a), keyingFlagB(b));
+        return set(keying, keyingSource(source), keyingFlagA(flagA), keyingFlagB(flagB));
     }
 
     int getSi1H0(std::uint16_t& value) override { return getWhole(coefficient0, value); }

@@ -45,7 +45,10 @@ public:
     }
     int setPulsTrainPulsWidth(const double& seconds) override { return setTrainWidth(trainPulseWidth, seconds); }
     int setPulsTrainBrakWidth(const double& seconds) override { return setTrainWidth(trainBreakWidth, seconds); }
-    int setPulsTrainMarker(const bool& a, const bool& b) override { return write(trainMarker, a | b << 1); }
+    int setPulsTrainMarker(const bool& flagA, const bool& flagB) override
+    {
+        return write(trainMarker, flagA | flagB << 1);
+    }
     int setPulsDelayChirp(double seconds) override;
 
 private:

@@ -11,15 +11,15 @@ public:
     int getDdsActFreq(double& hertz) override { return getScaled(actualFrequency, 0x1p-32 * clockHertz, hertz); }
     int getDdsCfreq(double& hertz) override { return getScaled(centreFrequency, 0x1p-50 * clockHertz, hertz); }
     int setDdsCfreq(double&) override { return 0; }
-    int getDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& dphi, DDS_CTRL_DELAY_ENUM& delay,
+    int getDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& phaseStep, DDS_CTRL_DELAY_ENUM& delay,
                    DDS_CTRL_TEST_MUX_ENUM& test) override
     {
-        return get(control, controlBits(bits), phaseStepRead(dphi), controlDelay(delay), controlTest(test));
+        return get(control, controlBits(bits), phaseStepRead(phaseStep), controlDelay(delay), controlTest(test));
     }
-    int setDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& dphi, DDS_CTRL_DELAY_ENUM& delay,
+    int setDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& phaseStep, DDS_CTRL_DELAY_ENUM& delay,
                    DDS_CTRL_TEST_MUX_ENUM& test) override
     {
-        return set(control, controlBits(bits), phaseStepWritten(dphi), controlDelay(delay), controlTest(test));
+        return set(control, controlBits(bits), phaseStepWritten(phaseStep), controlDelay(delay), controlTest(test));
     }
     int getDdsDithAmpl(DDS_DITH_AMPL_ENUM& amplitude) override { return get(dither, ditherAmplitude(amplitude)); }
     int setDdsDithAmpl(DDS_DITH_AMPL_ENUM& amplitude) override { return set(dither, ditherAmplitude(amplitude)); }
@@ -27,21 +27,21 @@ public:
     int getDdsFm(std::uint32_t& value) override;
     int getDdsMdat(short& value) override { return getWhole(modulationData, value); }
     int setDdsMdat(std::uint16_t& value) override { return write(modulationData, value); }
-    int getDdsMult1(bool& a, bool& b, bool& c) override
+    int getDdsMult1(bool& flagA, bool& flagB, bool& flagC) override
     {
-        return get(multiplier1, firstFlag(a), secondFlag(b), thirdFlag(c));
+        return get(multiplier1, firstFlag(flagA), secondFlag(flagB), thirdFlag(flagC));
     }
-    int setDdsMult1(bool& a, bool& b, bool& c) override
+    int setDdsMult1(bool& flagA, bool& flagB, bool& flagC) override
     {
-        return set(multiplier1, firstFlag(a), secondFlag(b), thirdFlag(c));
+        return set(multiplier1, firstFlag(flagA), secondFlag(flagB), thirdFlag(flagC));
     }
-    int getDdsMult2(std::uint16_t& m, bool& a, bool& b, bool& c) override
+    int getDdsMult2(std::uint16_t& factor, bool& flagA, bool& flagB, bool& flagC) override
     {
-        return get(multiplier2, factor(m), factorFlagA(a), factorFlagB(b), factorFlagC(c));
+        return get(multiplier2, factorField(factor), factorFlagA(flagA), factorFlagB(flagB), factorFlagC(flagC));
     }
-    int setDdsMult2(short& m, bool& a, bool& b, bool& c) override
+    int setDdsMult2(short& factor, bool& flagA, bool& flagB, bool& flagC) override
     {
-        return set(multiplier2, factor(m), factorFlagA(a), factorFlagB(b), factorFlagC(c));
+        return set(multiplier2, factorField(factor), factorFlagA(flagA), factorFlagB(flagB), factorFlagC(flagC));
     }
     int getDdsScaleFfwd(DDS_SCALE_ENUM& scale) override { return get(feedForward, feedForwardScale(scale)); }
     int setDdsScaleFfwd(DDS_SCALE_ENUM& scale) override { return set(feedForward, feedForwardScale(scale)); }
@@ -52,10 +52,22 @@ public:
 
     int getDpmCtrl(bool& on) override { return get(phaseControl, firstFlag(on)); }
     int setDpmCtrl(bool& on) override { return set(phaseControl, firstFlag(on)); }
-    int getDpmPot1(std::uint16_t& a, std::uint16_t& b) override { return get(potentiometer1, lowByte(a), highByte(b)); }
-    int setDpmPot1(std::uint16_t& a, std::uint16_t& b) override { return set(potentiometer1, lowByte(a), highByte(b)); }
-    int getDpmPot2(std::uint16_t& a, std::uint16_t& b) override { return get(potentiometer2, lowByte(a), highByte(b)); }
-    int setDpmPot2(std::uint16_t& a, std::uint16_t& b) override { return set(potentiometer2, lowByte(a), highByte(b)); }
+    int getDpmPot1(std::uint16_t& low, std::uint16_t& high) override
+    {
+        return get(potentiometer1, lowByte(low), highByte(high));
+    }
+    int setDpmPot1(std::uint16_t& low, std::uint16_t& high) override
+    {
+        return set(potentiometer1, lowByte(low), highByte(high));
+    }
+    int getDpmPot2(std::uint16_t& low, std::uint16_t& high) override
+    {
+        return get(potentiometer2, lowByte(low), highByte(high));
+    }
+    int setDpmPot2(std::uint16_t& low, std::uint16_t& high) override
+    {
+        return set(potentiometer2, lowByte(low), highByte(high));
+    }
 
 private:
     static constexpr ModNumber actualFrequency{{66, 16, 16}, {64, 0, 16}};
@@ -78,7 +90,7 @@ private:
     static constexpr ModField secondFlag = ModField::bit(1);
     static constexpr ModField thirdFlag = ModField::bit(2);
     static constexpr ModRegister multiplier2{90};
-    static constexpr ModField factor = ModField::bits(10, 0).within(-1024, 1024);
+    static constexpr ModField factorField = ModField::bits(10, 0).within(-1024, 1024);
     static constexpr ModField factorFlagA = ModField::bit(11);
     static constexpr ModField factorFlagB = ModField::bit(12);
     static constexpr ModField factorFlagC = ModField::bit(13);

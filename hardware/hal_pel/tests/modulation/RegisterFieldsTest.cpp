@@ -34,7 +34,8 @@ Call call(int (Mod::*accessor)(Arguments...))
 }
 
 #define ACCESSOR(name) #name, call(&Mod::name)
-#define UNSIGNED_ACCESSOR(name) #name, call < std::uint16_t&>(&Mod::name)
+#define UNSIGNED_ACCESSOR(name) #name, (call <std::uint16_t&>(&Mod::name))
+#define SETTING(name) #name, call(&Mod::set##name), call(&Mod::get##name)
 
 using RegisterFields = ModulationFixture;
 
@@ -191,6 +192,98 @@ TEST_F(RegisterFields, GettersMakeTheseValuesOfTheBoardsWords)
         Numbers values;
         EXPECT_EQ(each.accessor(mod, values), 0);
         EXPECT_THAT(values, testing::Pointwise(testing::DoubleEq(), each.values));
+    }
+}
+
+/// The getter is asked when only its own registers hold something, or, for a shadowed one, only the copy does.
+TEST_F(RegisterFields, ASettingLiesInItsOwnRegistersAndReadsBack)
+{
+    const struct
+    {
+        const char* name;
+        Call setter;
+        Call getter;
+        Numbers values;
+        Words written;
+        bool shadowed = false;
+    } cases[] = {
+        {SETTING(PrgIoportDir), {13}, {{26, 13}}},
+        {SETTING(PrgIoport), {13}, {{28, 13}}},
+        {SETTING(PrgMon1Max), {13}, {{30, 13}}},
+        {SETTING(PrgMon1Min), {13}, {{32, 13}}},
+        {SETTING(PrgMon2Max), {13}, {{34, 13}}},
+        {SETTING(PrgMon2Min), {13}, {{36, 13}}},
+        {SETTING(PrgMon3Max), {13}, {{38, 13}}},
+        {SETTING(PrgMon3Min), {13}, {{40, 13}}},
+        {SETTING(PrgReserve), {13}, {{50, 13}}},
+        {SETTING(DdsMdat), {13}, {{84, 13}}},
+        {SETTING(DdsScaleFfwd), {13}, {{92, 13}}},
+        {SETTING(DriExt1Offset), {13}, {{240, 13}}},
+        {SETTING(DriExt2Offset), {13}, {{242, 13}}},
+        {SETTING(DriDat1Reg), {13}, {{244, 13}}},
+        {SETTING(DriDat2Reg), {13}, {{246, 13}}},
+        {SETTING(RfMarkerAmpl), {13}, {{280, 13}}},
+        {SETTING(ExpKorr), {13}, {{290, 13}}},
+        {SETTING(XskAmplReg0), {13}, {{302, 13}}},
+        {SETTING(XskAmplReg1), {13}, {{304, 13}}},
+        {SETTING(Si1H0), {13}, {{308, 13}}},
+        {SETTING(Si1H1), {13}, {{310, 13}}},
+        {SETTING(Si1H2), {13}, {{312, 13}}},
+        {SETTING(AinIdleValueP1), {13}, {{314, 13}}},
+        {SETTING(AinIdleValueP2), {13}, {{316, 13}}},
+        {SETTING(NgCntrl1), {13}, {{370, 13}}},
+        {SETTING(AlcModeInt), {13}, {{384, 13}}},
+        {SETTING(AlcLevPre), {13}, {{392, 13}}},
+        {SETTING(AlcFfDelay), {13}, {{404, 13}}},
+        {SETTING(AlcLevReg1), {13}, {{412, 13}}},
+        {SETTING(AlcLevReg2), {13}, {{414, 13}}},
+        {SETTING(AlcRefReg1), {13}, {{416, 13}}},
+        {SETTING(AlcRefReg2), {13}, {{418, 13}}},
+        {SETTING(AlcOutReg), {13}, {{446, 13}}},
+        {SETTING(AlcPreset), {13}, {{460, 13}}},
+        {SETTING(AlcPostset), {13}, {{462, 13}}},
+        {SETTING(AlcOffset), {13}, {{488, 13}}},
+        {SETTING(AlcTemperature), {13}, {{498, 13}}},
+        {SETTING(AlcIntegrator), {13}, {{500, 13}}},
+        {SETTING(AlcIShift), {13}, {{502, 13}}},
+        {SETTING(PrgIntMask), {0x20001}, {{6, 1}, {8, 2}}},
+        {SETTING(PrgIntReset), {0x20001}, {{14, 1}, {16, 2}}},
+        {SETTING(PrgIntSet), {0x20001}, {{18, 1}, {20, 2}}},
+        {SETTING(DdsMult1), {1, 1, 0}, {{88, 3}}},
+        {SETTING(DpmCtrl), {1}, {{112, 1}}},
+        {SETTING(DpmPot1), {1, 2}, {{114, 0x0201}}},
+        {SETTING(Lg2TrapezTop), {2e-3}, {{202, 0x86A0}, {204, 1}, {228, 0}}},
+        {SETTING(PulWidth1), {1e-3}, {{332, 0x0D3F}, {334, 3}, {336, 0}}},
+        {SETTING(AlcThresSetLow), {0x20001}, {{464, 1}, {466, 2}}},
+        {SETTING(AlcLevSettled), {1}, {{476, 1}}},
+
+        {SETTING(PrgExt), {5, 1, 0, 1, 9, 2, 1, 0}, {{42, 0x6995}}, true},
+        {SETTING(PrgBoffs), {0, 1, 0, 1}, {{44, 0xA}}, true},
+        {SETTING(PrgMux), {5, 0x40}, {{48, 0x45}}, true},
+        {SETTING(Lg1Mode), {2, 0, 1, 0, 3}, {{128, 0x3A}}, true},
+        {SETTING(Lg2Mode), {1, 1, 0, 1, 1}, {{192, 0x55}}, true},
+        {SETTING(DriInsel), {1, 2, 3, 4, 5, 6}, {{248, 0x321}, {250, 0x654}}, true},
+        {SETTING(DccLfMode), {6, 1}, {{276, 0x16}}, true},
+        {SETTING(XskCtrl), {1, 1, 0}, {{306, 5}}, true},
+        {SETTING(PulModes), {0x30C1}, {{346, 0x30C1}}, true},
+        {SETTING(PulOutports), {9}, {{352, 9}}, true},
+        {SETTING(NgCntrl0), {0, 1, 255, 17}, {{368, 0x47FE}}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Numbers arguments = each.values;
+        EXPECT_EQ(each.setter(mod, arguments), 0);
+        EXPECT_EQ(takeWrites(), each.written);
+
+        Words cleared = each.written;
+        for (auto& word : cleared)
+            word.second = 0;
+        if (each.shadowed)
+            preset(cleared);
+        Numbers values;
+        EXPECT_EQ(each.getter(mod, values), 0);
+        EXPECT_THAT(values, testing::Pointwise(testing::DoubleEq(), each.values));
+        preset(cleared);
     }
 }
 

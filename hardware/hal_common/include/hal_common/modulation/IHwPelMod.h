@@ -9,7 +9,8 @@ namespace VqTolm {
 /// An accessor returns 0 or bits of PelModResult. A setter writes an argument that it had to limit back to the caller,
 /// and a getter sets its outputs even when a read has failed. Mode and control registers go through the shadow
 /// registers, which report no failure. Each access is atomic, but a value that spans several registers is not.
-/// An operation whose arguments have no names does nothing on this board.
+/// An operation whose arguments have no names does nothing on this board. Arguments called `flag`, `number` and
+/// `extension` are passed through: this layer knows their places, and the FPGA their meaning.
 class IHwPelMod
 {
 public:
@@ -25,7 +26,7 @@ public:
     virtual int getPrgIntLevel(std::uint16_t& bits) = 0;
     virtual int getPrgIntReset(std::uint32_t& value) = 0;
     virtual int getPrgIntSet(std::uint32_t& value) = 0;
-    virtual int getPrgMode(bool& a, bool& b, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) = 0;
+    virtual int getPrgMode(bool& flagA, bool& flagB, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) = 0;
     virtual int getPrgIoportDir(std::uint16_t& lines) = 0;
     virtual int getPrgIoport(std::uint16_t& lines) = 0;
     virtual int getPrgMon1Max(std::uint16_t& value) = 0;
@@ -34,9 +35,9 @@ public:
     virtual int getPrgMon2Min(std::uint16_t& value) = 0;
     virtual int getPrgMon3Max(std::uint16_t& value) = 0;
     virtual int getPrgMon3Min(std::uint16_t& value) = 0;
-    virtual int getPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& imp1, bool& a1, bool& b1,
-                          PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& imp2, bool& a2, bool& b2) = 0;
-    virtual int getPrgBoffs(bool& a, bool& b, bool& c, bool& d) = 0;
+    virtual int getPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& impedance1, bool& flagA1, bool& flagB1,
+                          PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& impedance2, bool& flagA2, bool& flagB2) = 0;
+    virtual int getPrgBoffs(bool& flagA, bool& flagB, bool& flagC, bool& flagD) = 0;
     virtual int getPrgRun(PRG_RUN_ENUM& bits) = 0;
     virtual int getPrgMux(int& selector, PRG_MUX_EN_ENUM& enables) = 0;
     virtual int getPrgReserve(int& value) = 0;
@@ -44,7 +45,7 @@ public:
     virtual int setPrgIntMask(std::uint32_t& value) = 0;
     virtual int setPrgIntReset(std::uint32_t& value) = 0;
     virtual int setPrgIntSet(std::uint32_t& value) = 0;
-    virtual int setPrgMode(bool& a, bool& b, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) = 0;
+    virtual int setPrgMode(bool& flagA, bool& flagB, PRG_TEST_MUX_ENUM& mux, PRG_PREDIV_RANGE_ENUM& range) = 0;
     virtual int setPrgIoportDir(std::uint16_t& lines) = 0;
     virtual int setPrgIoport(std::uint16_t& lines) = 0;
     virtual int setPrgMon1Max(std::uint16_t& value) = 0;
@@ -53,44 +54,45 @@ public:
     virtual int setPrgMon2Min(std::uint16_t& value) = 0;
     virtual int setPrgMon3Max(std::uint16_t& value) = 0;
     virtual int setPrgMon3Min(std::uint16_t& value) = 0;
-    virtual int setPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& imp1, bool& a1, bool& b1,
-                          PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& imp2, bool& a2, bool& b2) = 0;
-    virtual int setPrgBoffs(bool& a, bool& b, bool& c, bool& d) = 0;
+    virtual int setPrgExt(PRG_EXT_MODE_ENUM& mode1, PRG_EXT_IMP_ENUM& impedance1, bool& flagA1, bool& flagB1,
+                          PRG_EXT_MODE_ENUM& mode2, PRG_EXT_IMP_ENUM& impedance2, bool& flagA2, bool& flagB2) = 0;
+    virtual int setPrgBoffs(bool& flagA, bool& flagB, bool& flagC, bool& flagD) = 0;
     virtual int setPrgRun(PRG_RUN_ENUM& bits) = 0;
     virtual int resetPrgRun(PRG_RUN_ENUM& bits) = 0;
     virtual int setPrgMux(int& selector, PRG_MUX_EN_ENUM& enables) = 0;
     virtual int setPrgReserve(int& value) = 0;
 
-    virtual int getDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& dphi, DDS_CTRL_DELAY_ENUM& delay,
+    virtual int getDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& phaseStep, DDS_CTRL_DELAY_ENUM& delay,
                            DDS_CTRL_TEST_MUX_ENUM& test) = 0;
     virtual int getDdsActFreq(double& hertz) = 0;
     virtual int getDdsCfreq(double& hertz) = 0;
     virtual int getDdsDithAmpl(DDS_DITH_AMPL_ENUM& amplitude) = 0;
     virtual int getDdsFm(std::uint32_t& value) = 0;
     virtual int getDdsMdat(short& value) = 0;
-    virtual int getDdsMult1(bool& a, bool& b, bool& c) = 0;
-    virtual int getDdsMult2(std::uint16_t& m, bool& a, bool& b, bool& c) = 0;
+    virtual int getDdsMult1(bool& flagA, bool& flagB, bool& flagC) = 0;
+    virtual int getDdsMult2(std::uint16_t& factor, bool& flagA, bool& flagB, bool& flagC) = 0;
     virtual int getDdsScaleFfwd(DDS_SCALE_ENUM& scale) = 0;
     virtual int getDdsCtrlOut(DDS_CTRL_OUT_ENUM& lines) = 0;
     virtual int resetDds() = 0;
-    virtual int setDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& dphi, DDS_CTRL_DELAY_ENUM& delay,
+    virtual int setDdsCtrl(DDS_CTRL_BITS_ENUM& bits, DDS_CTRL_DPHI_ENUM& phaseStep, DDS_CTRL_DELAY_ENUM& delay,
                            DDS_CTRL_TEST_MUX_ENUM& test) = 0;
     virtual int setDdsCfreq(double&) = 0;
     virtual int setDdsDithAmpl(DDS_DITH_AMPL_ENUM& amplitude) = 0;
     virtual int setDdsMdat(std::uint16_t& value) = 0;
-    virtual int setDdsMult1(bool& a, bool& b, bool& c) = 0;
-    virtual int setDdsMult2(short& m, bool& a, bool& b, bool& c) = 0;
+    virtual int setDdsMult1(bool& flagA, bool& flagB, bool& flagC) = 0;
+    virtual int setDdsMult2(short& factor, bool& flagA, bool& flagB, bool& flagC) = 0;
     virtual int setDdsScaleFfwd(DDS_SCALE_ENUM& scale) = 0;
     virtual int setDdsCtrlOut(DDS_CTRL_OUT_ENUM& lines) = 0;
 
     virtual int getDpmCtrl(bool& on) = 0;
-    virtual int getDpmPot1(std::uint16_t& a, std::uint16_t& b) = 0;
-    virtual int getDpmPot2(std::uint16_t& a, std::uint16_t& b) = 0;
+    virtual int getDpmPot1(std::uint16_t& low, std::uint16_t& high) = 0;
+    virtual int getDpmPot2(std::uint16_t& low, std::uint16_t& high) = 0;
     virtual int setDpmCtrl(bool& on) = 0;
-    virtual int setDpmPot1(std::uint16_t& a, std::uint16_t& b) = 0;
-    virtual int setDpmPot2(std::uint16_t& a, std::uint16_t& b) = 0;
+    virtual int setDpmPot1(std::uint16_t& low, std::uint16_t& high) = 0;
+    virtual int setDpmPot2(std::uint16_t& low, std::uint16_t& high) = 0;
 
-    virtual int getLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int getLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC,
+                          int& number) = 0;
     virtual int getLgSinfreq(std::uint32_t base, double& hertz) = 0;
     virtual int getLgTrapezRise(std::uint32_t base, double& seconds) = 0;
     virtual int getLgTrapezTop(std::uint32_t base, double& seconds) = 0;
@@ -98,20 +100,21 @@ public:
     virtual int getLgTrapezBottom(std::uint32_t base, double& seconds) = 0;
     virtual int getLgTrapezMRise(std::uint32_t, double&) = 0;
     virtual int getLgTrapezMFall(std::uint32_t, double&) = 0;
-    virtual int setLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int setLgMode(std::uint32_t base, LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC,
+                          int& number) = 0;
     virtual int setLgSinfreq(std::uint32_t base, double& hertz) = 0;
     virtual int setLgTrapezRise(std::uint32_t base, double& seconds) = 0;
     virtual int setLgTrapezTop(std::uint32_t base, double& seconds) = 0;
     virtual int setLgTrapezFall(std::uint32_t base, double& seconds) = 0;
     virtual int setLgTrapezBottom(std::uint32_t base, double& seconds) = 0;
     virtual int getLgIndex(std::uint32_t base) = 0;
-    virtual int setLg1Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int setLg1Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) = 0;
     virtual int setLg1Sinfreq(double& hertz) = 0;
     virtual int setLg1TrapezRise(double& seconds) = 0;
     virtual int setLg1TrapezTop(double& seconds) = 0;
     virtual int setLg1TrapezFall(double& seconds) = 0;
     virtual int setLg1TrapezBottom(double& seconds) = 0;
-    virtual int getLg1Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int getLg1Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) = 0;
     virtual int getLg1Sinfreq(double& hertz) = 0;
     virtual int getLg1TrapezRise(double& seconds) = 0;
     virtual int getLg1TrapezTop(double& seconds) = 0;
@@ -119,13 +122,13 @@ public:
     virtual int getLg1TrapezBottom(double& seconds) = 0;
     virtual int getLg1TrapezMRise(double&) = 0;
     virtual int getLg1TrapezMFall(double&) = 0;
-    virtual int setLg2Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int setLg2Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) = 0;
     virtual int setLg2Sinfreq(double& hertz) = 0;
     virtual int setLg2TrapezRise(double& seconds) = 0;
     virtual int setLg2TrapezTop(double& seconds) = 0;
     virtual int setLg2TrapezFall(double& seconds) = 0;
     virtual int setLg2TrapezBottom(double& seconds) = 0;
-    virtual int getLg2Mode(LF_OUT_MUX_ENUM& mux, bool& a, bool& b, bool& c, int& d) = 0;
+    virtual int getLg2Mode(LF_OUT_MUX_ENUM& mux, bool& flagA, bool& flagB, bool& flagC, int& number) = 0;
     virtual int getLg2Sinfreq(double& hertz) = 0;
     virtual int getLg2TrapezRise(double& seconds) = 0;
     virtual int getLg2TrapezTop(double& seconds) = 0;
@@ -138,7 +141,7 @@ public:
     virtual int setPulsTrainDataToRamAddress(const std::uint32_t& address) = 0;
     virtual int setPulsTrainPulsWidth(const double& seconds) = 0;
     virtual int setPulsTrainBrakWidth(const double& seconds) = 0;
-    virtual int setPulsTrainMarker(const bool& a, const bool& b) = 0;
+    virtual int setPulsTrainMarker(const bool& flagA, const bool& flagB) = 0;
     virtual int setPulsDelayChirp(double seconds) = 0;
     virtual int setPulsTrainDataPairRepetition(const std::uint16_t& count) = 0;
     virtual int getPulsTrainNumberOfPulsBrakPairs(std::uint32_t& count) = 0;
@@ -146,35 +149,36 @@ public:
     virtual int setSignalLfSync2ToPulsTrainBurstInterrupt() = 0;
     virtual int resetSignalLfSync2FromPulsTrainBurstInterrupt() = 0;
 
-    virtual int getSc1G1G2(float& g1, float& g2) = 0;
-    virtual int getSc2G1G2(float& g1, float& g2) = 0;
-    virtual int getSc3G1G2(float& g1, float& g2) = 0;
-    virtual int setSc1G1G2(double& g1, double& g2) = 0;
-    virtual int setSc2G1G2(double& g1, double& g2) = 0;
-    virtual int setSc3G1G2(double& g1, double& g2) = 0;
-    virtual int getScXG1G2(std::uint32_t base, double& g1, double& g2) = 0;
-    virtual int getScXG1G2Reg(std::uint32_t base, std::uint32_t& k1, std::uint32_t& k2) = 0;
-    virtual int setScXG1G2(std::uint32_t base, double& g1, double& g2) = 0;
+    virtual int getSc1G1G2(float& gain1, float& gain2) = 0;
+    virtual int getSc2G1G2(float& gain1, float& gain2) = 0;
+    virtual int getSc3G1G2(float& gain1, float& gain2) = 0;
+    virtual int setSc1G1G2(double& gain1, double& gain2) = 0;
+    virtual int setSc2G1G2(double& gain1, double& gain2) = 0;
+    virtual int setSc3G1G2(double& gain1, double& gain2) = 0;
+    virtual int getScXG1G2(std::uint32_t base, double& gain1, double& gain2) = 0;
+    virtual int getScXG1G2Reg(std::uint32_t base, std::uint32_t& rawGain1, std::uint32_t& rawGain2) = 0;
+    virtual int setScXG1G2(std::uint32_t base, double& gain1, double& gain2) = 0;
 
     virtual int getDriExt1Offset(short& value) = 0;
     virtual int getDriExt2Offset(short& value) = 0;
     virtual int getDriDat1Reg(short& value) = 0;
     virtual int getDriDat2Reg(short& value) = 0;
-    virtual int getDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d,
-                            DRI_INSEL_ENUM& e, DRI_INSEL_ENUM& f) = 0;
+    virtual int getDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3,
+                            DRI_INSEL_ENUM& input4, DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6) = 0;
     virtual int setDriExt1Offset(short& value) = 0;
     virtual int setDriExt2Offset(short& value) = 0;
     virtual int setDriDat1Reg(short& value) = 0;
     virtual int setDriDat2Reg(short& value) = 0;
-    virtual int setDriInsel(DRI_INSEL_ENUM& a, DRI_INSEL_ENUM& b, DRI_INSEL_ENUM& c, DRI_INSEL_ENUM& d,
-                            DRI_INSEL_ENUM& e, DRI_INSEL_ENUM& f) = 0;
+    virtual int setDriInsel(DRI_INSEL_ENUM& input1, DRI_INSEL_ENUM& input2, DRI_INSEL_ENUM& input3,
+                            DRI_INSEL_ENUM& input4, DRI_INSEL_ENUM& input5, DRI_INSEL_ENUM& input6) = 0;
 
     virtual int getDccOffset(float& fraction) = 0;
-    virtual int getDccLfMode(DCC_MODE_ENUM& mode, bool& b) = 0;
+    virtual int getDccLfMode(DCC_MODE_ENUM& mode, bool& flag) = 0;
     virtual int setDccOffset(float& fraction) = 0;
-    virtual int setDccLfMode(DCC_MODE_ENUM& mode, bool& b) = 0;
+    virtual int setDccLfMode(DCC_MODE_ENUM& mode, bool& flag) = 0;
 
     virtual int getRfgFreq_rf(double& hertz) = 0;
+    /// This and getExpFflev() give a ten-thousandth of the percentage that was set.
     virtual int getRfgGRf(double& gain) = 0;
     virtual int getRfMarkerAmpl(short& value) = 0;
     virtual int setRfgFreq_rf(double& hertz) = 0;
@@ -190,10 +194,10 @@ public:
 
     virtual int getXskAmplReg0(short& amplitude) = 0;
     virtual int getXskAmplReg1(short& amplitude) = 0;
-    virtual int getXskCtrl(XSK_SEL_MUX_ENUM& source, bool& a, bool& b) = 0;
+    virtual int getXskCtrl(XSK_SEL_MUX_ENUM& source, bool& flagA, bool& flagB) = 0;
     virtual int setXskAmplReg0(short& amplitude) = 0;
     virtual int setXskAmplReg1(short& amplitude) = 0;
-    virtual int setXskCtrl(XSK_SEL_MUX_ENUM& source, bool& a, bool& b) = 0;
+    virtual int setXskCtrl(XSK_SEL_MUX_ENUM& source, bool& flagA, bool& flagB) = 0;
 
     virtual int getSi1H0(std::uint16_t& value) = 0;
     virtual int getSi1H1(std::uint16_t& value) = 0;
@@ -207,12 +211,13 @@ public:
     virtual int setAinIdleValueP1(std::uint16_t& value) = 0;
     virtual int setAinIdleValueP2(std::uint16_t& value) = 0;
 
-    virtual int getNgCntrl0(bool& a, bool& b, std::uint16_t& n, std::uint16_t& m) = 0;
+    virtual int getNgCntrl0(bool& flagA, bool& flagB, std::uint16_t& divider, std::uint16_t& number) = 0;
     virtual int getNgCntrl1(std::uint16_t& value) = 0;
-    virtual int getNgCoef(int& c, std::uint16_t& x) = 0;
-    virtual int setNgCntrl0(bool& a, bool& b, std::uint16_t& n, std::uint16_t& m) = 0;
+    virtual int getNgCoef(int& coefficient, std::uint16_t& extension) = 0;
+    /// A divider outside 2 to 256 becomes 256, which reads back as 0.
+    virtual int setNgCntrl0(bool& flagA, bool& flagB, std::uint16_t& divider, std::uint16_t& number) = 0;
     virtual int setNgCntrl1(std::uint16_t& value) = 0;
-    virtual int setNgCoef(int& c, std::uint16_t& x) = 0;
+    virtual int setNgCoef(int& coefficient, std::uint16_t& extension) = 0;
 
     virtual int getPulPeriod(double& seconds) = 0;
     virtual int getPulDelay(double& seconds) = 0;
@@ -236,7 +241,7 @@ public:
 
     virtual int getAlcModeInt(ALC_MODE_INT_ENUM& mode) = 0;
     virtual int getAlcModeOut(ALC_MODE_OUT_ENUM& mode) = 0;
-    virtual int getAlcCoarse(std::uint16_t& c1, std::uint16_t& c2) = 0;
+    virtual int getAlcCoarse(std::uint16_t& coarse1, std::uint16_t& coarse2) = 0;
     virtual int getAlcLevPre(short& value) = 0;
     virtual int getAlcFfDelay(std::uint16_t& count) = 0;
     virtual int getAlcPulseDelay(std::uint16_t& count) = 0;
@@ -261,7 +266,7 @@ public:
     virtual int getAlcSetdetDelay(double& seconds) = 0;
     virtual int getAlcLevSettled(bool& on) = 0;
     virtual int getAlcUnlevDelay(double& seconds) = 0;
-    virtual int getAlcUnlevRange(bool& a, bool& b) = 0;
+    virtual int getAlcUnlevRange(bool& flagA, bool& flagB) = 0;
     virtual int getAlcOffset(short& value) = 0;
     virtual int getAlcPReg(int& gain) = 0;
     virtual int getAlcIReg(int& gain) = 0;
@@ -271,7 +276,7 @@ public:
     virtual int getAlcPiStart(bool&) = 0;
     virtual int setAlcModeInt(ALC_MODE_INT_ENUM& mode) = 0;
     virtual int setAlcModeOut(ALC_MODE_OUT_ENUM& mode) = 0;
-    virtual int setAlcCoarse(std::uint16_t& c1, std::uint16_t& c2) = 0;
+    virtual int setAlcCoarse(std::uint16_t& coarse1, std::uint16_t& coarse2) = 0;
     virtual int setAlcLevPre(short& value) = 0;
     virtual int setAlcFfDelay(std::uint16_t& count) = 0;
     virtual int setAlcPulseDelay(std::uint16_t& count) = 0;
