@@ -155,13 +155,17 @@ std::optional<double> HwDiagnosePEL::measureAgainstGround(const HwSDiagnose& row
     return *reading - *ground;
 }
 
-/// 0 without a row, and nothing after a time-out.
+/// 0 without a row, and nothing when the point cannot be selected or the converter times out.
 std::optional<double> HwDiagnosePEL::measureDiagPointOnce(const HwSDiagnose* row, HwEDiagRange range)
 {
     IHwHardwareAccess* window = hwAccess();
     if (!row || row->muxBase == 0 || !window)
         return 0.0;
-    setDiagnosisMux(*window, *row);
+    // In simulation the FIFO takes nothing.
+    if (!setDiagnosisMux(*window, *row) && !m_repository.isSimulation()) {
+        resetDiagnosisMux();
+        return std::nullopt;
+    }
     settle(row->wait);
 
     // Only the second conversion is read.
@@ -190,7 +194,7 @@ bool HwDiagnosePEL::waitForConverter(IHwHardwareAccess& window) const
     return false;
 }
 
-void HwDiagnosePEL::setDiagnosisMux(IHwHardwareAccess& window, const HwSDiagnose& row)
+bool HwDiagnosePEL::setDiagnosisMux(IHwHardwareAccess& window, const HwSDiagnose& row)
 {
     const std::uint16_t word = muxWord(row);
     switch (row.address) {
@@ -206,18 +210,16 @@ void HwDiagnosePEL::setDiagnosisMux(IHwHardwareAccess& window, const HwSDiagnose
         break;
     case HwEParallelIfDevice::DownConverter:
         window.writeReg(muxRegister, 0);
-        if (m_dcon)
-            m_dcon->activateMux(HwEDiagMuxEnableCodes{row.muxBase}, static_cast<std::uint8_t>(row.muxaddr));
-        break;
+        return !m_dcon ||
+               m_dcon->activateMux(HwEDiagMuxEnableCodes{row.muxBase}, static_cast<std::uint8_t>(row.muxaddr));
     case HwEParallelIfDevice::FrequencySynthesis:
         window.writeReg(muxRegister, 0);
-        HwPelModFifo(&m_repository, FifoSlot::frequencySynthesis).Write(synthesisMuxRegister, word);
-        break;
+        return HwPelModFifo(&m_repository, FifoSlot::frequencySynthesis).Write(synthesisMuxRegister, word);
     case HwEParallelIfDevice::AlcDdsUnit:
         window.writeReg(muxRegister, 0);
-        HwPelModFifo(&m_repository, FifoSlot::modulationBoard).Write(alcDdsMuxRegister, word);
-        break;
+        return HwPelModFifo(&m_repository, FifoSlot::modulationBoard).Write(alcDdsMuxRegister, word);
     }
+    return true;
 }
 
 } // namespace VqTolm

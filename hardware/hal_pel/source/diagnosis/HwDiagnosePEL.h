@@ -19,6 +19,7 @@ public:
 
     using HwDiagnoseBase::diagpoint_measure;
     /// Both paths have the points of path 0. A converter that never gets ready is signalled as a time-out.
+    /// A point whose multiplexer cannot be reached through the FIFO has no reading.
     int diagpoint_measure(DIAG_POINT point, int path, double* value, HwEDiagSettingMux4, HwEDiagSettingMux1) override;
 
     bool checkDiagnosisPointDevice(const HwSDiagnose* row, int path) override;
@@ -33,7 +34,8 @@ private:
     std::optional<double> measureAgainstGround(const HwSDiagnose& row);
     std::optional<double> measureDiagPointOnce(const HwSDiagnose* row, HwEDiagRange range);
     bool waitForConverter(IHwHardwareAccess& window) const;
-    void setDiagnosisMux(IHwHardwareAccess& window, const HwSDiagnose& row);
+    /// False when the FIFO did not take the selection.
+    bool setDiagnosisMux(IHwHardwareAccess& window, const HwSDiagnose& row);
 
     IHwRepository& m_repository;
     IHwPelDCon* m_dcon;

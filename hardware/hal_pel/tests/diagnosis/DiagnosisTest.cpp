@@ -161,6 +161,17 @@ TEST_F(Diagnosis, AStuckConverterIsSignalledAndLeavesTheMultiplexersOff)
     EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("converter"), HasSubstr("point DIAG_FSYN_TEMP for path 0!")));
 }
 
+TEST_F(Diagnosis, APointBehindAStuckFifoHasNoReading)
+{
+    start();
+    clock.reset();
+    board.fifo().setStuck(true);
+    for (const char* name : {"DIAG_FSYN_TEMP", "DIAG_DCON_TEMP", "DIAG_ADU_TEMP"})
+        EXPECT_EQ(measure(name), 1) << name;
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(measure("DIAG_IFBRD_TEMP"), 0);
+}
+
 TEST_F(Diagnosis, TheCatalogueListsEveryPointByItsNumber)
 {
     start();
