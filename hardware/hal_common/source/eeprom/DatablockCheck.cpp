@@ -33,7 +33,6 @@ constexpr IdRange oldStyleIds[] = {
 };
 // clang-format on
 
-/// Counters, which change without their checksum being kept up.
 constexpr IdRange uncheckedIds[] = {{11304}, {firstStatisticBlockId, lastStatisticBlockId}};
 
 template <typename Ranges>
@@ -45,6 +44,11 @@ bool contains(const Ranges& ranges, std::uint32_t id)
 
 } // namespace
 
+bool isAcceptedUnchecked(std::uint32_t id)
+{
+    return contains(uncheckedIds, id);
+}
+
 bool isDatablockIntact(std::uint32_t id, HwDatablock& block)
 {
     if (id == endBlockId)
@@ -55,7 +59,7 @@ bool isDatablockIntact(std::uint32_t id, HwDatablock& block)
         return false;
     if (contains(oldStyleIds, id))
         return block.verifyChecksum();
-    return contains(uncheckedIds, id) || block.verifyChecksum32();
+    return isAcceptedUnchecked(id) || block.verifyChecksum32();
 }
 
 } // namespace VqTolm

@@ -21,6 +21,15 @@ constexpr bool endsBlockList(std::uint32_t id)
     return id == endBlockId || id == 0;
 }
 
+/// Whether a chip may begin with this block. One that begins with any other is read as empty.
+constexpr bool isIdentityBlock(std::uint32_t id)
+{
+    return id == identBlockId || id == alternativeIdentBlockId;
+}
+
+/// Counters change without their checksum being kept up, so any bytes pass as one.
+bool isAcceptedUnchecked(std::uint32_t id);
+
 /// Applies the check that blocks of this id have.
 bool isDatablockIntact(std::uint32_t id, HwDatablock& block);
 

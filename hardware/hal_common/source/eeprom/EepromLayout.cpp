@@ -1,5 +1,7 @@
 #include <hal_common/eeprom/EepromLayout.h>
 
+#include "eeprom/DatablockCheck.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -13,9 +15,10 @@ BlockPlaces::iterator findPlace(BlockPlaces& places, std::uint32_t id)
     return std::find_if(places.begin(), places.end(), [id](const BlockPlace& place) { return place.id == id; });
 }
 
+/// Also a block that has run over from the area's sector: it is found only through the blocks in front of it.
 bool liesIn(const BlockPlace& place, const EepromArea& area)
 {
-    return place.address >= area.begin && place.address < area.end;
+    return place.address >= area.begin && (place.address < area.end || place.sector == area.sector);
 }
 
 /// Lines the chosen blocks up from the start of the area, in the order that they have in the layout.
@@ -62,6 +65,9 @@ EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::ui
     if (const auto old = findPlace(places, block.id); old != places.end()) {
         block.address = old->address;
         *old = block;
+    } else if (isIdentityBlock(block.id) && !places.empty() && !isIdentityBlock(places.front().id)) {
+        block.address = 0;
+        places.insert(places.begin(), block);
     } else {
         block.address = places.empty() ? 0 : places.back().address + places.back().size;
         places.push_back(block);

@@ -33,6 +33,7 @@ void HwVariantEepromBase::readBlocksFromDevice()
 {
     m_blocks.clear();
     m_blockOrder.clear();
+    m_skippedAreas.clear();
     if (!m_eepromAccess) {
         errorPrintf("HwVariantEepromBase::readBlocksFromDevice: missing eepromAccess\n");
         return;
@@ -42,8 +43,10 @@ void HwVariantEepromBase::readBlocksFromDevice()
     for (bool done = false; !done;) {
         const bool inStore = position.address < m_storeSize;
         const std::uint32_t id = inStore ? idOf(readBytes(position.address, endBlockSize)) : endBlockId;
-        if (position.address == 0 && id != identBlockId && id != alternativeIdentBlockId)
+        if (position.address == 0 && !isIdentityBlock(id)) {
+            m_skippedAreas.push_back(areaOf(0));
             return;
+        }
         if (!endsBlockList(id)) {
             done = readBlock(position);
             continue;
@@ -64,7 +67,12 @@ bool HwVariantEepromBase::readBlock(Position& position)
         if (!verifyDatablock(id, block.get()))
             continue;
         position.address += block->getBlockSize();
-        if (m_blocks.count(block->getId()) == 0)
+        // Damage to its id can give an earlier block the name of this one.
+        if (const auto twin = m_blocks.find(id); twin != m_blocks.end() && twin->second->isDatablockCorrupt()) {
+            m_blocks.erase(twin);
+            m_blockOrder.erase(std::remove(m_blockOrder.begin(), m_blockOrder.end(), id), m_blockOrder.end());
+        }
+        if (m_blocks.count(id) == 0)
             addBlock(std::move(block), start);
         return false;
     }
@@ -126,8 +134,11 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
 {
     const std::uint32_t start = position.address;
     const std::uint32_t limit = repairLimit(position.sector);
-    if (start >= limit)
+    const EepromArea rest{position.sector, start, areaOf(position.sector).end};
+    if (start >= limit) {
+        m_skippedAreas.push_back(rest);
         return true;
+    }
 
     bool done = false;
     if (TAVProperties::getIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0, 0) == 1) {
@@ -138,10 +149,12 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
             position.sector = limit / m_sectorSize;
     } else {
         const std::uint32_t next = start + sizeOf(readBytes(start, blockHeaderSize));
-        if (next > start && isBlockAt(next, limit))
+        if (next > start && isBlockAt(next, limit)) {
             position.address = next;
-        else
+        } else {
+            m_skippedAreas.push_back(rest);
             done = advanceToNextSector(position);
+        }
     }
 
     const std::uint32_t length = std::min(position.address - start, largestBlockSize);
@@ -160,6 +173,24 @@ std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
     if (identIntact)
         m_name = ident.getName().trimmed();
     return std::min(identIntact && !isFlash() ? ident.getEepromSize() : areaOf(sector).end, m_storeSize);
+}
+
+/// The first block in the area that has a right checksum and of which the store holds no good copy.
+std::optional<BlockPlace> HwVariantEepromBase::findHiddenBlock(const EepromArea& area)
+{
+    const Bytes bytes = readBytes(area.begin, area.end - std::min(area.begin, area.end));
+    HwDatablock candidate(true);
+    for (std::uint32_t offset = 0; offset < bytes.size(); ++offset) {
+        const auto header = readField<HwSDatablockHeader>(bytes, offset);
+        const auto stored = m_blocks.find(header.id);
+        if (endsBlockList(header.id) || isAcceptedUnchecked(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
+            (stored != m_blocks.end() && !stored->second->isDatablockCorrupt()))
+            continue;
+        candidate.setDataWithoutChecksumCheck(bytes.data() + offset, header.size);
+        if (isDatablockIntact(header.id, candidate))
+            return BlockPlace{header.id, header.size, area.sector, area.begin + offset};
+    }
+    return std::nullopt;
 }
 
 void HwVariantEepromBase::signalBlockError(int code, std::uint32_t id, const Position& position) const

@@ -100,9 +100,14 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    if (!fits(layout))
+    if (!fits(layout) || !sparesHiddenBlocks(layout))
         return false;
+    if (!isIdentityBlock(layout.places.front().id)) {
+        Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
+        return false;
+    }
     m_blocks[place.id] = std::move(block);
+    m_failedImages.erase(place.id);
     applyLayout(layout);
     return true;
 }
@@ -119,9 +124,10 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    if (!fits(layout))
+    if (!fits(layout) || !sparesHiddenBlocks(layout))
         return false;
     m_blocks.erase(id);
+    m_failedImages.erase(id);
     applyLayout(layout);
     return writeVariantEepromData();
 }
@@ -167,6 +173,26 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
     return false;
 }
 
+/// Behind a damaged header there may be good blocks that the reading never reached. Rewriting their area would destroy
+/// them, so that has to wait until a reading with the repair scan has found them.
+bool HwVariantEepromBase::sparesHiddenBlocks(const EepromLayout& layout)
+{
+    for (const EepromArea& skipped : m_skippedAreas) {
+        const bool changes =
+            std::any_of(layout.changedAreas.begin(), layout.changedAreas.end(),
+                        [&](const EepromArea& area) { return area.begin < skipped.end && skipped.begin < area.end; });
+        if (const std::optional<BlockPlace> hidden = changes ? findHiddenBlock(skipped) : std::nullopt) {
+            // The scan does not help a chip whose very first id is wrong.
+            const char* advice = m_blocks.empty() ? "" : ". Restart with KernelMisc/EepromCheckAndRepair=1";
+            Pirrel().signal(HalError::eepromWriteDenied,
+                            designation() + " is damaged: writing would destroy Datablock " + decimal(hidden->id) +
+                                " at Eeprom address 0X" + hexadecimal(hidden->address) + advice);
+            return false;
+        }
+    }
+    return true;
+}
+
 void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
 {
     m_blockOrder.clear();
@@ -192,6 +218,11 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
     for (const EepromArea& area : layout.changedAreas) {
         EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
         pending.begin = std::min(pending.begin, area.begin);
+        const auto isRewritten = [&](const EepromArea& skipped) {
+            return area.begin <= skipped.begin && skipped.end <= area.end;
+        };
+        m_skippedAreas.erase(std::remove_if(m_skippedAreas.begin(), m_skippedAreas.end(), isRewritten),
+                             m_skippedAreas.end());
     }
 }
 
@@ -239,14 +270,24 @@ void HwVariantEepromBase::eraseArea(const EepromArea& area)
 
 bool HwVariantEepromBase::writeBlock(HwDatablock& block)
 {
+    if (const auto failed = m_failedImages.extract(block.getId())) {
+        block.setDataWithoutChecksumCheck(failed.mapped().data(), static_cast<std::uint32_t>(failed.mapped().size()));
+        block.setDatablockToCorrupt(false);
+    }
     const Bytes image = storedImageOf(block);
     const Bytes readBack = writeAndReadBack(block.getId(), {block.getEepromSector(), block.getEepromAddress()}, image);
     if (readBack == image)
         return true;
 
+    // The block may only have been moved aside for another, and then this is its last good copy. The next attempt
+    // writes it again.
+    if (!block.isDatablockCorrupt())
+        m_failedImages[block.getId()] = block.getImage();
     block.setChecksum(0);
     block.setDatablockToCorrupt(true);
-    if (readField<HwSDatablockHeader>(readBack, 0).size == image.size())
+    // With another id it could end the list of blocks at the next write-back.
+    if (const auto header = readField<HwSDatablockHeader>(readBack, 0);
+        header.id == block.getId() && header.size == image.size())
         block.setDataWithoutChecksumCheck(readBack.data(), static_cast<std::uint32_t>(readBack.size()));
     return false;
 }

@@ -110,6 +110,20 @@ TEST_F(StoreUpdate, ChipThatIgnoresWritesIsReportedAndNoSuccess)
     EXPECT_FALSE(store->removeDatablock(15021));
 }
 
+TEST_F(StoreUpdate, SecondAttemptAfterAFailedWriteBringsTheMovedNeighbourAlongIntact)
+{
+    const Store store = open(eepromDevice);
+    eeprom->setIgnoringWrites(true);
+    write(store, blockImage(15020, 120, 3));
+    EXPECT_EQ(intactImage(store, 15021), Bytes());
+
+    eeprom->setIgnoringWrites(false);
+    const Bytes second = blockImage(15020, 140, 4);
+    write(store, second);
+    EXPECT_EQ(bytesAt(*eeprom, 44, 344), joined({second, voltages, endMarker}));
+    EXPECT_EQ(intactImage(store, 15021), voltages);
+}
+
 TEST_F(StoreUpdate, StoredBlockCanBeHandedBack)
 {
     const Store store = open(eepromDevice);
@@ -181,6 +195,74 @@ TEST_F(StoreUpdate, FullFlashSectorSparesItsNeighbour)
     write(store, blockImage(11311, sectorSize - 22, 3));
     EXPECT_EQ(takeErrors(), "");
     EXPECT_EQ(bytesAt(*flash, 2 * sectorSize - 2, 22), joined({{0xFF, 0xFF}, counters}));
+}
+
+TEST_F(StoreUpdate, BlocksHiddenBehindABrokenSizeAreNotWrittenOver)
+{
+    const struct
+    {
+        HwESerialBusDevice device;
+        Chip& chip;
+        std::uint32_t address;
+        std::uint16_t id;
+    } cases[] = {{eepromDevice, *eeprom, 44, 15020}, {flashDevice, *flash, 3 * sectorSize, 12040}};
+
+    for (const auto& [device, chip, address, id] : cases) {
+        SCOPED_TRACE(id);
+        const Bytes renewed = blockImage(id, 120, 3);
+        const Bytes hidden = blockImage(id + 1, 200, 2);
+        Bytes broken = blockImage(id, 100, 1);
+        broken[2] ^= 0x20;
+        chip.load(address, joined({broken, hidden, endMarker}));
+        const Bytes before = chip.contents();
+
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        const Store store = open(device);
+        write(store, renewed);
+        EXPECT_THAT(takeErrors(), HasSubstr("would destroy Datablock " + std::to_string(id + 1)));
+        EXPECT_FALSE(store->removeDatablock(id));
+        EXPECT_TRUE(chip.contents() == before);
+
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+        write(open(device), renewed);
+        EXPECT_EQ(bytesAt(chip, address, 324), joined({renewed, hidden, endMarker}));
+
+        // With nothing behind it, such a block is simply replaced.
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        chip.load(address, joined({broken, endMarker, Bytes(300, 0xFF)}));
+        write(open(device), renewed);
+        EXPECT_EQ(intactImage(open(device), id), renewed);
+    }
+}
+
+TEST_F(StoreUpdate, BlockSurvivesADamagedOneThatHasTakenItsId)
+{
+    eeprom->load(44, Bytes(voltages.begin(), voltages.begin() + 2));
+    write(open(eepromDevice), identImage("DET", 2000));
+    EXPECT_EQ(intactImage(open(eepromDevice), 15021), voltages);
+}
+
+TEST_F(StoreUpdate, InsertionLeavesTheIdentityBlockInFrontOrIsRefused)
+{
+    const Store store = open(eepromDevice);
+    EXPECT_TRUE(store->removeDatablock(2));
+    EXPECT_FALSE(store->insertDatablock(15022, newBlock(blockImage(15022, 20, 1)), true));
+    write(store, identImage("DET"));
+    EXPECT_EQ(placesOf(open(eepromDevice)), "2@0 15020@44 15021@144 65535@344");
+
+    // One wrong bit in the first id, and the chip reads as empty.
+    eeprom->load(0, {3});
+    EXPECT_FALSE(open(eepromDevice)->insertDatablock(2, newBlock(identImage("DET")), true));
+}
+
+TEST_F(StoreUpdate, RemovalFromAnUnconfiguredFlashKeepsTheBlocksThatRunIntoTheNextSector)
+{
+    const Bytes last = blockImage(12042, 20, 0);
+    flash->load(0, identImage("OTHER"));
+    flash->load(3 * sectorSize, joined({blockImage(12040, 0xFFF0, 1), blockImage(12041, 100, 0), last, endMarker}));
+
+    EXPECT_TRUE(open(flashDevice)->removeDatablock(12040));
+    EXPECT_EQ(intactImage(open(flashDevice), 12042), last);
 }
 
 TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)

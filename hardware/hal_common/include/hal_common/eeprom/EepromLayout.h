@@ -48,7 +48,8 @@ struct EepromLayout
     std::optional<Misfit> misfit; ///< The first block that does not fit. With one, the rest is void.
 };
 
-/// A block takes the place of the one with its id, or else goes behind the last one.
+/// A block takes the place of the one with its id, or else goes behind the last one. A missing identity block goes
+/// in front.
 EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::uint32_t storeSize);
 
 /// Puts the block, and every other that is not where the configuration wants it, into its sector.

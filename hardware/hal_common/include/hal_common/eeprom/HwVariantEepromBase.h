@@ -96,6 +96,7 @@ private:
     bool advanceToNextSector(Position& position) const;
     bool repairBlockArea(HwDatablock& damaged, Position& position);
     std::uint32_t repairLimit(std::uint32_t sector);
+    std::optional<BlockPlace> findHiddenBlock(const EepromArea& area);
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
 
@@ -105,6 +106,7 @@ private:
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
     bool fits(const EepromLayout& layout) const;
+    bool sparesHiddenBlocks(const EepromLayout& layout);
     void applyLayout(const EepromLayout& layout);
     bool writeArea(const EepromArea& area);
     void eraseArea(const EepromArea& area);
@@ -121,6 +123,8 @@ private:
     std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
+    std::vector<EepromArea> m_skippedAreas;               ///< Where the reading lost track of the blocks.
+    std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 
 } // namespace VqTolm
