@@ -84,5 +84,5 @@ int main(int argc, char** argv)
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins({});
     document.print(&writer);
-    return pdf.commit() ? 0 : 1;
+    return pdf.flush() && pdf.commit() ? 0 : 1;
 }

@@ -10,7 +10,8 @@ class StreamFormatGuard
 {
 public:
     explicit StreamFormatGuard(std::ostream& stream)
-        : m_stream(stream), m_flags(stream.flags(std::ios::dec | std::ios::skipws | (stream.flags() & std::ios::unitbuf))),
+        : m_stream(stream),
+          m_flags(stream.flags(std::ios::dec | std::ios::skipws | (stream.flags() & std::ios::unitbuf))),
           m_precision(stream.precision(6)), m_width(stream.width(0)), m_fill(stream.fill(' ')),
           m_locale(stream.imbue(std::locale::classic()))
     {}
