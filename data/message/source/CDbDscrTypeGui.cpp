@@ -50,4 +50,26 @@ void CDbDscrTypeGuiString::copyText(const Bound& bound, std::string& text)
         bound->getValString(text);
 }
 
+// Out of line, so that the virtual tables and the type information are this library's own.
+CDbDscrTypeGuiEvent::~CDbDscrTypeGuiEvent() = default;
+CDbDscrTypeGuiSelect::~CDbDscrTypeGuiSelect() = default;
+CDbDscrTypeGuiString::~CDbDscrTypeGuiString() = default;
+CDbDscrTypeGuiNString::~CDbDscrTypeGuiNString() = default;
+CDbDscrTypeGuiNumbInt::~CDbDscrTypeGuiNumbInt() = default;
+CDbDscrTypeGuiNumbIntLong::~CDbDscrTypeGuiNumbIntLong() = default;
+CDbDscrTypeGuiNBit::~CDbDscrTypeGuiNBit() = default;
+CDbDscrTypeGuiNByte::~CDbDscrTypeGuiNByte() = default;
+CDbDscrTypeGuiNDbl::~CDbDscrTypeGuiNDbl() = default;
+CDbDscrTypeGuiNDblDbl::~CDbDscrTypeGuiNDblDbl() = default;
+CDbDscrTypeGuiNDblDblDbl::~CDbDscrTypeGuiNDblDblDbl() = default;
+CDbDscrTypeGuiNInt::~CDbDscrTypeGuiNInt() = default;
+CDbDscrTypeGuiNIntDbl::~CDbDscrTypeGuiNIntDbl() = default;
+CDbDscrTypeGuiNIntDblDbl::~CDbDscrTypeGuiNIntDblDbl() = default;
+CDbDscrTypeGuiNIntDblDblDbl::~CDbDscrTypeGuiNIntDblDblDbl() = default;
+CDbDscrTypeGuiNLong::~CDbDscrTypeGuiNLong() = default;
+CDbDscrTypeGuiNNByte::~CDbDscrTypeGuiNNByte() = default;
+CDbDscrTypeGuiNNDbl::~CDbDscrTypeGuiNNDbl() = default;
+CDbDscrTypeGuiNNInt::~CDbDscrTypeGuiNNInt() = default;
+CDbDscrTypeGuiNShort::~CDbDscrTypeGuiNShort() = default;
+
 } // namespace VqTolm

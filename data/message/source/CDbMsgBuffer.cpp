@@ -130,6 +130,11 @@ void CDbMsgBuffer::giveAuxData(IdEAuxData index, CDbAllType* value)
         delete value;
 }
 
+CGuiParmAttribBuffer::~CGuiParmAttribBuffer()
+{
+    deleteAll();
+}
+
 void CGuiParmAttribBuffer::deleteAll()
 {
     while (!isEmpty())
@@ -143,5 +148,9 @@ CGuiParmAttributes* CGuiParmAttribBuffer::takeOne(CGuiParmAttributes* record)
     record->setNext(nullptr);
     return record;
 }
+
+// Out of line, so that the virtual tables and the type information are this library's own.
+CDbMsgBuffer::~CDbMsgBuffer() = default;
+CDbMsgEventBuffer::~CDbMsgEventBuffer() = default;
 
 } // namespace VqTolm

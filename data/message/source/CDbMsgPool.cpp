@@ -66,4 +66,10 @@ void CDbPool<Msg>::takeBack(CDbPooledMsg<Msg>& message)
 template class CDbPool<CDbMsg>;
 template class CDbPool<CDbMsgEvent>;
 
+// Out of line, so that the virtual tables and the type information are this library's own.
+CDbMsgP::~CDbMsgP() = default;
+CDbMsgEventP::~CDbMsgEventP() = default;
+CDbMsgPool::~CDbMsgPool() = default;
+CDbMsgEventPool::~CDbMsgEventPool() = default;
+
 } // namespace VqTolm

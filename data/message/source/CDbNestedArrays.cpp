@@ -23,4 +23,8 @@ int CDbDataTypeNNDbl::replace(int pos, int sub, const CDbAllType& other)
     return at(pos) && !from(&other) ? at(pos)->replace(sub, 0, other) : CDbNestedArray::replace(pos, sub, other);
 }
 
+// Out of line, so that the virtual tables and the type information are this library's own.
+CDbDataTypeNNByte::~CDbDataTypeNNByte() = default;
+CDbDataTypeNNInt::~CDbDataTypeNNInt() = default;
+
 } // namespace VqTolm

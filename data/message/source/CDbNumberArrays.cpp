@@ -55,4 +55,8 @@ void CDbDataTypeNDbl::giveValNDbl(CDbDataTypeNumber* number, int index)
         setElement(index, std::unique_ptr<CDbDataTypeNumber>(number)->getValNumber());
 }
 
+// Out of line, so that the virtual tables and the type information are this library's own.
+CDbDataTypeNInt::~CDbDataTypeNInt() = default;
+CDbDataTypeNLong::~CDbDataTypeNLong() = default;
+
 } // namespace VqTolm

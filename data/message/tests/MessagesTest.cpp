@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <thread>
 
 namespace VqTolm {
@@ -328,6 +330,49 @@ TEST(GuiDescriptor, IsASnapshotThatTravelsInAMessage)
     EXPECT_EQ(minimum, "low");
     const Description bits(CDbDataTypeNBit(9, 0));
     EXPECT_EQ(CDbDscrTypeGuiNBit(&bits).getElemPreset(), 1u);
+}
+
+/// Whether the library itself holds the type information and virtual table of each class, so that an object keeps
+/// working after the module that made it is unloaded, and casts between modules agree.
+template <typename... Classes>
+std::vector<std::string> typesNotExported()
+{
+    Dl_info library{};
+    EXPECT_NE(dladdr(reinterpret_cast<void*>(&contLenNBit), &library), 0);
+    void* handle = dlopen(library.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    std::vector<std::string> missing;
+    for (const char* name : {typeid(Classes).name()...}) {
+        for (const char* prefix : {"_ZTI", "_ZTV"}) {
+            if (!handle || !dlsym(handle, (prefix + std::string(name)).c_str()))
+                missing.push_back(prefix + std::string(name));
+        }
+    }
+    if (handle)
+        dlclose(handle);
+    return missing;
+}
+
+TEST(Library, HoldsTheTypesOfAllItsClasses)
+{
+    const auto values =
+        typesNotExported<CDbDataTypeEvent, CDbDataTypeNBit, CDbDataTypeNByte, CDbDataTypeNDbl, CDbDataTypeNInt,
+                         CDbDataTypeNIntDblDbl, CDbDataTypeNString, CDbDataTypeNumber, CDbDataTypeSelect,
+                         CDbDataTypeString, CDbDataTypeNNInt, CDbDataTypeNIntDbl, CDbDataTypeNDblDbl, CDbDataTypeNShort,
+                         CDbDataTypeNDblDblDbl, CDbDataTypeNNDbl, CDbDataTypeNIntDblDblDbl, CDbDataTypeNumbInt,
+                         CDbDataTypeNNByte, CDbDataTypeNLong, CDbDataTypeNumbIntLong>();
+    const auto descriptors =
+        typesNotExported<CDbDscrTypeGuiEvent, CDbDscrTypeGuiNBit, CDbDscrTypeGuiNByte, CDbDscrTypeGuiNDbl,
+                         CDbDscrTypeGuiNInt, CDbDscrTypeGuiNIntDblDbl, CDbDscrTypeGuiNString, CDbDscrTypeGuiNumber,
+                         CDbDscrTypeGuiSelect, CDbDscrTypeGuiString, CDbDscrTypeGuiNNInt, CDbDscrTypeGuiNIntDbl,
+                         CDbDscrTypeGuiNDblDbl, CDbDscrTypeGuiNShort, CDbDscrTypeGuiNDblDblDbl, CDbDscrTypeGuiNNDbl,
+                         CDbDscrTypeGuiNIntDblDblDbl, CDbDscrTypeGuiNumbInt, CDbDscrTypeGuiNNByte, CDbDscrTypeGuiNLong,
+                         CDbDscrTypeGuiNumbIntLong>();
+    const auto messages =
+        typesNotExported<CDbMsg, CDbMsgEvent, CDbMsgP, CDbMsgEventP, CDbMsgPool, CDbMsgEventPool, CDbMsgBuffer,
+                         CDbMsgEventBuffer, CGuiParmAttribBuffer, CGuiParmAttributes, CDbAuxData, CDbMsgByteBuffer>();
+    EXPECT_EQ(values, std::vector<std::string>());
+    EXPECT_EQ(descriptors, std::vector<std::string>());
+    EXPECT_EQ(messages, std::vector<std::string>());
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace VqTolm {
 class CDbDscrTypeGuiEvent : public CDbDscrKind<CDbDscrTypeGuiEvent, IdEDataType::GuiEvent>
 {
 public:
+    ~CDbDscrTypeGuiEvent() override;
     explicit CDbDscrTypeGuiEvent(const CDbParmDscrEvent* descriptor) : CDbDscrKind(descriptor) {}
 };
 
@@ -27,6 +28,7 @@ private:
 class CDbDscrTypeGuiSelect : public CDbDscrScalar<CDbDscrTypeGuiSelect, IdEDataType::GuiSelect, CDbDataTypeSelect>
 {
 public:
+    ~CDbDscrTypeGuiSelect() override;
     /// Adopts the list of the values that can be selected.
     CDbDscrTypeGuiSelect(const CDbParmDscrSelect* descriptor, CDbDataTypeNInt* selectable)
         : CDbDscrScalar(descriptor), m_selectable(selectable)
@@ -41,6 +43,7 @@ private:
 class CDbDscrTypeGuiString : public CDbDscrSequence<CDbDscrTypeGuiString, IdEDataType::GuiString, CDbDataTypeString>
 {
 public:
+    ~CDbDscrTypeGuiString() override;
     using CDbDscrSequence::CDbDscrSequence;
 
     const QChar* getValMinQ(int* length) const { return charactersOf(m_min, length); }
@@ -60,6 +63,7 @@ private:
 class CDbDscrTypeGuiNString : public CDbDscrArray<CDbDscrTypeGuiNString, IdEDataType::GuiNString, CDbDataTypeNString>
 {
 public:
+    ~CDbDscrTypeGuiNString() override;
     using CDbDscrArray::CDbDscrArray;
 
     const QString* getValMinQ(int* count) const { return getValMin(count); }
@@ -72,85 +76,133 @@ public:
 
 class CDbDscrTypeGuiNumbInt : public CDbDscrScalar<CDbDscrTypeGuiNumbInt, IdEDataType::GuiNumbInt, CDbDataTypeNumbInt>
 {
+public:
+    ~CDbDscrTypeGuiNumbInt() override;
+
     using CDbDscrScalar::CDbDscrScalar;
 };
 
 class CDbDscrTypeGuiNumbIntLong
     : public CDbDscrScalar<CDbDscrTypeGuiNumbIntLong, IdEDataType::GuiNumbIntLong, CDbDataTypeNumbIntLong>
 {
+public:
+    ~CDbDscrTypeGuiNumbIntLong() override;
+
     using CDbDscrScalar::CDbDscrScalar;
 };
 
 class CDbDscrTypeGuiNBit : public CDbDscrArray<CDbDscrTypeGuiNBit, IdEDataType::GuiNBit, CDbDataTypeNBit>
 {
+public:
+    ~CDbDscrTypeGuiNBit() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNByte : public CDbDscrArray<CDbDscrTypeGuiNByte, IdEDataType::GuiNByte, CDbDataTypeNByte>
 {
+public:
+    ~CDbDscrTypeGuiNByte() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNDbl : public CDbDscrArray<CDbDscrTypeGuiNDbl, IdEDataType::GuiNDbl, CDbDataTypeNDbl>
 {
+public:
+    ~CDbDscrTypeGuiNDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNDblDbl : public CDbDscrArray<CDbDscrTypeGuiNDblDbl, IdEDataType::GuiNDblDbl, CDbDataTypeNDblDbl>
 {
+public:
+    ~CDbDscrTypeGuiNDblDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNDblDblDbl
     : public CDbDscrArray<CDbDscrTypeGuiNDblDblDbl, IdEDataType::GuiNDblDblDbl, CDbDataTypeNDblDblDbl>
 {
+public:
+    ~CDbDscrTypeGuiNDblDblDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNInt : public CDbDscrArray<CDbDscrTypeGuiNInt, IdEDataType::GuiNInt, CDbDataTypeNInt>
 {
+public:
+    ~CDbDscrTypeGuiNInt() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNIntDbl : public CDbDscrArray<CDbDscrTypeGuiNIntDbl, IdEDataType::GuiNIntDbl, CDbDataTypeNIntDbl>
 {
+public:
+    ~CDbDscrTypeGuiNIntDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNIntDblDbl
     : public CDbDscrArray<CDbDscrTypeGuiNIntDblDbl, IdEDataType::GuiNIntDblDbl, CDbDataTypeNIntDblDbl>
 {
+public:
+    ~CDbDscrTypeGuiNIntDblDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNIntDblDblDbl
     : public CDbDscrArray<CDbDscrTypeGuiNIntDblDblDbl, IdEDataType::GuiNIntDblDblDbl, CDbDataTypeNIntDblDblDbl>
 {
+public:
+    ~CDbDscrTypeGuiNIntDblDblDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNLong : public CDbDscrArray<CDbDscrTypeGuiNLong, IdEDataType::GuiNLong, CDbDataTypeNLong>
 {
+public:
+    ~CDbDscrTypeGuiNLong() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNNByte : public CDbDscrArray<CDbDscrTypeGuiNNByte, IdEDataType::GuiNNByte, CDbDataTypeNNByte>
 {
+public:
+    ~CDbDscrTypeGuiNNByte() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNNDbl : public CDbDscrArray<CDbDscrTypeGuiNNDbl, IdEDataType::GuiNNDbl, CDbDataTypeNNDbl>
 {
+public:
+    ~CDbDscrTypeGuiNNDbl() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNNInt : public CDbDscrArray<CDbDscrTypeGuiNNInt, IdEDataType::GuiNNInt, CDbDataTypeNNInt>
 {
+public:
+    ~CDbDscrTypeGuiNNInt() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 
 class CDbDscrTypeGuiNShort : public CDbDscrArray<CDbDscrTypeGuiNShort, IdEDataType::GuiNShort, CDbDataTypeNShort>
 {
+public:
+    ~CDbDscrTypeGuiNShort() override;
+
     using CDbDscrArray::CDbDscrArray;
 };
 

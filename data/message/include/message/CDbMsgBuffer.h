@@ -76,12 +76,16 @@ extern template class CDbMsgList<CDbMsgEvent>;
 class CDbMsgBuffer : public CDbMsgList<CDbMsg>
 {
 public:
+    ~CDbMsgBuffer() override;
     /// Gives the value to the last message. It is deleted when there is no place for it.
     void giveAuxData(IdEAuxData index, CDbAllType* value);
 };
 
 class CDbMsgEventBuffer : public CDbMsgList<CDbMsgEvent>
-{};
+{
+public:
+    ~CDbMsgEventBuffer() override;
+};
 
 /// Owns its records.
 class CGuiParmAttribBuffer : public CDbChain<CGuiParmAttributes>
@@ -89,7 +93,7 @@ class CGuiParmAttribBuffer : public CDbChain<CGuiParmAttributes>
 public:
     /// With backward links a record is removed without a search, so it must be one of this list.
     explicit CGuiParmAttribBuffer(bool linksBackward = false) : CDbChain(linksBackward) {}
-    ~CGuiParmAttribBuffer() override { deleteAll(); }
+    ~CGuiParmAttribBuffer() override;
 
     void deleteAll();
     void deleteOne(CGuiParmAttributes* record) { delete takeOne(record); }

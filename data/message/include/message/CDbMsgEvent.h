@@ -8,6 +8,7 @@ namespace VqTolm {
 class CDbMsgEvent : public CDbRoutedMsg<CDbMsgEvent, IdEMsgEventType>
 {
 public:
+    ~CDbMsgEvent() override;
     CDbMsgEvent(IdEModule source, IdEModule destination, int engineId, IdEMsgEventType type, int priority)
         : CDbMsgEvent(source, destination, engineId, type, 0, priority)
     {}

@@ -88,6 +88,7 @@ extern template class CDbPool<CDbMsgEvent>;
 class CDbMsgP : public CDbPooledMsg<CDbMsg>
 {
 public:
+    ~CDbMsgP() override;
     /// It has no value, not even an event.
     CDbMsgP(IdEModule source, IdEModule destination, IdEMsgType type, IdEUnit unit)
         : CDbPooledMsg(DbMsgPooled, source, destination, SDbParmInst(), static_cast<CDbAllType*>(nullptr), type, 0u,
@@ -98,6 +99,7 @@ public:
 class CDbMsgEventP : public CDbPooledMsg<CDbMsgEvent>
 {
 public:
+    ~CDbMsgEventP() override;
     static constexpr int pooledPriority = 213;
 
     CDbMsgEventP(IdEModule source, IdEModule destination, int engineId, IdEMsgEventType type, unsigned int flags)
@@ -108,6 +110,7 @@ public:
 class CDbMsgPool : public CDbPool<CDbMsg>
 {
 public:
+    ~CDbMsgPool() override;
     CDbMsgPool(unsigned int count, bool locking, IdEModule source, IdEModule destination, IdEMsgType type, IdEUnit unit)
         : CDbPool(locking)
     {
@@ -118,6 +121,7 @@ public:
 class CDbMsgEventPool : public CDbPool<CDbMsgEvent>
 {
 public:
+    ~CDbMsgEventPool() override;
     CDbMsgEventPool(unsigned int count, bool locking, IdEModule source, IdEModule destination, int engineId,
                     IdEMsgEventType type, unsigned int flags)
         : CDbPool(locking)

@@ -66,6 +66,7 @@ public:
 class CDbDataTypeNNByte : public CDbNestedArray<CDbDataTypeNNByte, IdEDataType::NNByte, CDbDataTypeNByte>
 {
 public:
+    ~CDbDataTypeNNByte() override;
     using CDbNestedArray::CDbNestedArray;
     VANTOR_NESTED_ARRAY_NAMES(NNByte)
 };
@@ -73,6 +74,7 @@ public:
 class CDbDataTypeNNInt : public CDbNestedArray<CDbDataTypeNNInt, IdEDataType::NNInt, CDbDataTypeNInt>
 {
 public:
+    ~CDbDataTypeNNInt() override;
     using CDbNestedArray::CDbNestedArray;
     VANTOR_NESTED_ARRAY_NAMES(NNInt)
 

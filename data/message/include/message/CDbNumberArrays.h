@@ -92,6 +92,7 @@ public:
 class CDbDataTypeNInt : public CDbNumberArray<CDbDataTypeNInt, IdEDataType::NInt, int>
 {
 public:
+    ~CDbDataTypeNInt() override;
     using CDbNumberArray::CDbNumberArray;
     VANTOR_NUMBER_ARRAY_NAMES(NInt)
 };
@@ -99,6 +100,7 @@ public:
 class CDbDataTypeNLong : public CDbNumberArray<CDbDataTypeNLong, IdEDataType::NLong, long long>
 {
 public:
+    ~CDbDataTypeNLong() override;
     using CDbNumberArray::CDbNumberArray;
     VANTOR_NUMBER_ARRAY_NAMES(NLong)
 };

@@ -100,6 +100,7 @@ private:
 class CDbDataTypeNIntDbl : public CDbTupleArray<CDbDataTypeNIntDbl, IdEDataType::NIntDbl, SDbNIntDbl>
 {
 public:
+    ~CDbDataTypeNIntDbl() override;
     using CDbTupleArray::CDbTupleArray;
     VANTOR_TUPLE_ARRAY_NAMES(NIntDbl)
 };
@@ -107,6 +108,7 @@ public:
 class CDbDataTypeNDblDbl : public CDbTupleArray<CDbDataTypeNDblDbl, IdEDataType::NDblDbl, SDbNDblDbl>
 {
 public:
+    ~CDbDataTypeNDblDbl() override;
     using CDbTupleArray::CDbTupleArray;
     VANTOR_TUPLE_ARRAY_NAMES(NDblDbl)
 
@@ -123,6 +125,7 @@ public:
 class CDbDataTypeNIntDblDbl : public CDbTupleArray<CDbDataTypeNIntDblDbl, IdEDataType::NIntDblDbl, SDbNIntDblDbl>
 {
 public:
+    ~CDbDataTypeNIntDblDbl() override;
     using CDbTupleArray::CDbTupleArray;
     VANTOR_TUPLE_ARRAY_NAMES(NIntDblDbl)
 };
@@ -130,6 +133,7 @@ public:
 class CDbDataTypeNDblDblDbl : public CDbTupleArray<CDbDataTypeNDblDblDbl, IdEDataType::NDblDblDbl, SDbNDblDblDbl>
 {
 public:
+    ~CDbDataTypeNDblDblDbl() override;
     using CDbTupleArray::CDbTupleArray;
     VANTOR_TUPLE_ARRAY_NAMES(NDblDblDbl)
 };
@@ -138,6 +142,7 @@ class CDbDataTypeNIntDblDblDbl
     : public CDbTupleArray<CDbDataTypeNIntDblDblDbl, IdEDataType::NIntDblDblDbl, SDbNIntDblDblDbl>
 {
 public:
+    ~CDbDataTypeNIntDblDblDbl() override;
     using CDbTupleArray::CDbTupleArray;
     VANTOR_TUPLE_ARRAY_NAMES(NIntDblDblDbl)
 };
