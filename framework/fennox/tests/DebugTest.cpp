@@ -62,6 +62,21 @@ TEST(Debug, EnablesClassesByTheirDescriptions)
     }
 }
 
+TEST(Debug, SwitchesAllClassesAlsoThoseWithoutDescription)
+{
+    const moduleId module = createTestModule();
+    constexpr int undescribed = 20;
+    Debug::enableMessageClassType(module, undescribed);
+    const auto enabled = [&](int number) { return Debug::getModuleTable()[module].isEnabled(number); };
+
+    Debug::enableMessageClassType(module, Debug::noClasses);
+    EXPECT_FALSE(enabled(undescribed) || enabled(0));
+    Debug::enableMessageClassType(module, Debug::allClasses);
+    EXPECT_TRUE(enabled(undescribed) && enabled(2));
+    Debug::disableMessageClassType(module, Debug::allClasses);
+    EXPECT_FALSE(enabled(undescribed) || enabled(1));
+}
+
 TEST(Debug, KeepsItsFileWithinTheLimit)
 {
     const Testing::TemporaryFolder folder;

@@ -44,3 +44,13 @@ TEST(CSearchTbl, ChangesNeverReachConstantRowsOrACopy)
     EXPECT_EQ(rows[1].handler, 2);
     EXPECT_EQ(copy.find("B"), 2);
 }
+
+TEST(CSearchTbl, RowsHandedInAgainStayTheTables)
+{
+    Table table;
+    auto* rows = new Table::Row[2]{{"A", 1}, {"C", 3}};
+    table.setSearchTbl(1, rows);
+    EXPECT_EQ(table.find("C"), 0);
+    table.setSearchTbl(2, rows);
+    EXPECT_EQ(table.find("C"), 3);
+}

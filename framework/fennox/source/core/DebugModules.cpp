@@ -15,11 +15,13 @@ QStringList copyTexts(int count, const char* const* texts)
     return list;
 }
 
+/// The classes of a module are those it describes and those that have been switched on or off by number.
 void switchAllClasses(ModuleRecord& module, bool enabled)
 {
-    module.classes.clear();
     for (int number = 0; number < module.classDescriptions.size(); ++number)
         module.classes[number] = {number, enabled};
+    for (DebugClass& messageClass : module.classes)
+        messageClass.enabled = enabled;
 }
 
 } // namespace
@@ -108,7 +110,8 @@ void Debug::enableClasses(moduleId module, const QString& text)
         if (none)
             return;
         for (DebugClass& messageClass : record.classes) {
-            const QString description = getNormalizedName(record.classDescriptions[messageClass.number]).toLower();
+            const QString description =
+                getNormalizedName(record.classDescriptions.value(messageClass.number)).toLower();
             for (const QString& word : qAsConst(words))
                 messageClass.enabled |= description.startsWith(word);
         }

@@ -48,9 +48,13 @@ public:
     /// constant rows before.
     void setSearchTbl(int count, Row* rows)
     {
+        // Rows that are handed in again, for example with a new count, stay the table's.
+        const bool ownsRows = rows && rows == m_ownedRows.get();
+        if (ownsRows)
+            m_ownedRows.release();
         useRows(count, rows);
         m_writableRows = rows;
-        if (m_adoptsRows)
+        if (m_adoptsRows || ownsRows)
             m_ownedRows.reset(rows);
     }
 
