@@ -70,8 +70,11 @@ void CErrorLogFile::write(const SErrorEntry& entry)
     if (m_recordCount >= maxRecords) {
         m_file.reset();
         QFile::remove(m_backupPath);
-        QFile::rename(m_path, m_backupPath);
-        startNewFile();
+        // A file that cannot become the backup keeps its records, and the next record tries again.
+        if (QFile::rename(m_path, m_backupPath) || !QFile::exists(m_path))
+            startNewFile();
+        else
+            openStream("a");
     }
     ++m_recordCount;
     writeLine(formatErrorRecord(entry));

@@ -2,6 +2,7 @@
 
 #include <testing/ManualClock.h>
 
+#include <QDir>
 #include <QFile>
 
 using namespace VqTolm;
@@ -119,6 +120,14 @@ TEST_F(ErrorLog, RotatesTheFileAndLimitsTheHistory)
     EXPECT_EQ(history(), QStringList(noError));
     EXPECT_FALSE(QFile::exists(backupPath()));
     EXPECT_EQ(logFile().count('\n'), 1);
+}
+
+TEST_F(ErrorLog, AFileThatCannotBecomeTheBackupKeepsItsRecords)
+{
+    // A folder in the backup's place can be neither removed nor replaced.
+    ASSERT_TRUE(QDir().mkpath(backupPath() + "/occupied"));
+    signalMany(202);
+    EXPECT_EQ(logFile().count('\n'), 1 + 1 + 202); // the header, the start record and every signal
 }
 
 TEST_F(ErrorLog, WorksWithoutAWritableFolder)
