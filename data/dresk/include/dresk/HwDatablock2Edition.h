@@ -5,7 +5,12 @@
 #include <dresk/HwSDataBlockCfg.h>
 #include <dresk/IHwDatablockAccess.h>
 
+#include <QMap>
+
 namespace VqTolm {
+
+/// The type of each column of a table, by column index.
+using DatatypeMap2Print = QMap<unsigned int, ETypeId>;
 
 /// A block that describes its own contents. After the common header come a CRC-32, an update index (i16, hundredths)
 /// and tables, each of them:

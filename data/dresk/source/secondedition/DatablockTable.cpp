@@ -41,9 +41,10 @@ bool DatablockTable::read(ImageCursor& cursor, HwEDataFormatTyp order)
     rowIdType = typeOf((*head)[rowIdTypeOffset]);
     columnIdType = typeOf((*head)[columnIdTypeOffset]);
 
-    // Zeros behind the last table must not pass for more tables.
+    // Zeros behind the last table must not pass for more tables. A table of row identifiers alone has no columns.
     const auto types = cursor.take(columns);
-    if (!types || columns == 0)
+    const bool blank = rows == 0 && columns == 0 && rowIdType == ETypeId::NONE && columnIdType == ETypeId::NONE;
+    if (!types || blank)
         return false;
     std::transform(types->begin(), types->end(), std::back_inserter(columnTypes), typeOf);
     cursor.skipPadding();

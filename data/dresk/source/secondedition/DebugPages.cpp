@@ -222,21 +222,21 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
         os << '\n';
     }
 
-    std::vector<ETypeId> storedTypes;
+    DatatypeMap2Print columnTypes;
     os << "TYPE: ";
     for (int column = 0; column < columns; ++column) {
         const STypeInfo& type = typeInfoOf(getColumnType(column));
         os << gap << type.name;
-        if (type.size != 0)
-            storedTypes.push_back(type.type);
+        columnTypes.insert(static_cast<unsigned int>(column), type.type);
     }
     os << '\n' << rule << '\n';
 
     for (int row = 1; row <= rows; ++row) {
         os << '\n' << row << ": ";
         printNextValue(os, rowIds, getRowIdType());
-        for (const ETypeId type : storedTypes) {
-            if (!printNextValue(os, cells, type))
+        for (const ETypeId type : columnTypes) {
+            // A column of a type without a size holds nothing.
+            if (typeInfoOf(type).size != 0 && !printNextValue(os, cells, type))
                 break;
         }
     }

@@ -57,6 +57,7 @@ QByteArray variedTables()
     return simpleTable() +
            calibTable("STRING", "CHAR5", "ABCDE \"\" x", "UINT8 INT8 UINT16", {"first 200 -3 40000", "\"\" 0 0 0"}) +
            calibTable("INT16", "NONE", "", "FLOAT", {}) +
+           "ROWS: 2\nCOLUMNS: 0\nROW_ID_TYPE: UINT16\nCOLUMN_ID_TYPE: NONE\nTYPE:\nrow: 7\nrow: 8\n" +
            calibTable("NONE", "FIX16D1", "0.5 1 2 3 4 5 6 7 8",
                       "INT16 UINT32 INT32 UINT64 INT64 FIX16D2 FIX32D4 CHAR CHAR5",
                       {"-300 4000000000 -5 18446744073709551615 -1099511627777 -2 1.25 c ab"});
@@ -127,11 +128,12 @@ TEST(SecondEdition, ACalibrationTextVerifiesReadsBackAndIsRewrittenByteForByte)
     ReceivingStore store;
     CommonDatablockAccess access = accessTo(image, &store);
     EXPECT_FLOAT_EQ(access.getUpdateIndex(), 1.05f);
-    ASSERT_EQ(access.getBlockCount(), 4);
+    ASSERT_EQ(access.getBlockCount(), 5);
     EXPECT_EQ(textsOf(access, 0), (Texts{"1", "2", "1", "2", "3", "0.5", "2.5", "1.5", "3.5", "ab", ""}));
     EXPECT_EQ(textsOf(access, 1), (Texts{"first", "", "ABCDE", "", "x", "200", "0", "-3", "0", "40000", "0"}));
     EXPECT_EQ(textsOf(access, 2), Texts{});
-    EXPECT_EQ(textsOf(access, 3),
+    EXPECT_EQ(textsOf(access, 3), (Texts{"7", "8"}));
+    EXPECT_EQ(textsOf(access, 4),
               (Texts{"0.5", "1", "2", "3", "4", "5", "6", "7", "8", "-300", "4000000000", "-5", "18446744073709551615",
                      "-1099511627777", "-2", "1.25", "c", std::string("ab\0\0\0", 5)}));
 
