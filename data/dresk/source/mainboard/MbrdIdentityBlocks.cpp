@@ -18,7 +18,7 @@ std::ostream& HwDatablockMbrdModel::printToStream(std::ostream& os) const
     return BlockDump(os)
         .line("# Das ist der Modellname des TAV`s")
         .id("GENERATOR_MODEL")
-        .line("MODEL:           ", getModel().toStdString())
+        .line("MODEL:           ", getModel().toLatin1().constData())
         .end();
 }
 
@@ -43,7 +43,8 @@ void HwDatablockMbrdModel::putModel(const std::string& text)
 
 void HwDatablockMbrdModel::setModel(const QString& model)
 {
-    putModel(model.toStdString());
+    // The EEPROM holds the text in the local 8-bit encoding, which is Latin-1.
+    putModel(model.toLatin1().constData());
     refreshChecksum();
 }
 

@@ -176,6 +176,18 @@ TEST(BlockFamilyTest, TablesHaveTheirLayoutAndDump)
          {{8, "03000000 02"}, {60, "ffffffff"}},
          "ID:  DET_TEMPCORR_MIN_FREQ_VALUES\nCOUNT:  3*2\n1:  0.00000\n1:  0.00000\n2:  0.00000\n2:  -100.00000\n3:  "
          "0.00000\n3:  0.00000\n\n"},
+        {filled(HwDatablockStereocoderCo(true),
+                [](auto& b) {
+                    counts(b, 6, 1);
+                    const short raw[] = {-2, -1, 0, 1, 2, 32767};
+                    for (unsigned row = 0; row < 6; ++row)
+                        b.setCalValue(raw[row], row, 0);
+                }),
+         15690,
+         28,
+         {{8, "06000000 01000000 feff ffff 0000 0100 0200 ff7f"}},
+         "ID:  STEREOCODER_CO\nCOUNT:  6*1\n1:  -2.000\n2:  -1.000\n3:  0.000\n4:  1.000\n5:  2.000\n6:  "
+         "32767.000\n\n"},
     });
 }
 

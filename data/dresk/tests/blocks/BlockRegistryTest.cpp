@@ -114,8 +114,11 @@ TEST_P(ErasedImageTest, PrintsABoundedText)
 {
     Registry registry;
     const std::vector<int> ids = printableIds(registry);
-    for (std::size_t i = GetParam(); i < ids.size(); i += parts)
+    for (std::size_t i = GetParam(); i < ids.size(); i += parts) {
+        // A header alone leaves every field outside the image.
+        EXPECT_FALSE(printed(registry, blockOf(ids[i], 8, 0xFF)).empty()) << ids[i];
         EXPECT_LT(printed(registry, blockOf(ids[i], 65534, 0xFF)).size(), 5'000'000U) << ids[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockRegistry, ErasedImageTest, testing::Range<std::size_t>(0, ErasedImageTest::parts));

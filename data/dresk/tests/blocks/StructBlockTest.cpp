@@ -159,6 +159,11 @@ TEST_F(StructBlockTest, ModelTextEndsWithinItsField)
     block.getBlock()->model[31] = 'y';
     EXPECT_EQ(block.getModel().size(), 32);
 
+    // Written in Latin-1 and read as UTF-8, so a letter beyond ASCII does not come back.
+    block.setModel(QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(block.getByteArrayData().mid(8, 5).toHex(), "436166e900");
+    EXPECT_THAT(dumpOf(block), HasSubstr("\nMODEL:           Caf?\n"));
+
     HwSDatablockMbrdModel record{{12001, 44, 0x1234, 1}, "AB\0CD"};
     block.swapBlock(&record);
     EXPECT_EQ(block.getByteArrayData().left(13).toHex(), "e12e2c00341200004142000000");
