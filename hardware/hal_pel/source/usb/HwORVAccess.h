@@ -37,8 +37,9 @@ public:
     /// An empty name leaves the entry's name as it is.
     void setDeviceInfo(const SOlOrvInfo& info, const std::string& name, std::uint32_t index, std::uint32_t state);
 
-    /// Raw transfers that pass the pairing of requests and replies by: 1 when done, 0 when failed. On a pipe that is
-    /// not open the read gives 1 and the write -1.
+    /// Transfers for callers that pair requests and replies themselves: 1 when done, 0 when failed. On a pipe that is
+    /// not open the read gives 1 and the write -1. The link still knows which replies are due, so that sendCommand()
+    /// never takes one of them for its own.
     int readUsb(void* buffer, std::size_t size, unsigned device);
     int writeUsb(const void* data, std::size_t size, unsigned device);
 

@@ -30,14 +30,23 @@ int HwORVAccess::readUsb(void* buffer, std::size_t size, unsigned device)
 {
     if (device >= deviceCount || !m_devices[device].hasInPipe())
         return 1;
-    return m_devices[device].readIn(buffer, size, OrvChannel::timeLimit) ? 1 : 0;
+    if (device != currentIndex)
+        return m_devices[device].readIn(buffer, size, OrvChannel::timeLimit) ? 1 : 0;
+    const std::optional<Bytes> reply = m_channel.receive(size);
+    if (!reply)
+        return 0;
+    std::copy(reply->begin(), reply->end(), static_cast<std::uint8_t*>(buffer));
+    return 1;
 }
 
 int HwORVAccess::writeUsb(const void* data, std::size_t size, unsigned device)
 {
     if (device >= deviceCount || !m_devices[device].hasOutPipe())
         return -1;
-    return m_devices[device].writeOut(data, size, OrvChannel::timeLimit) ? 1 : 0;
+    if (device != currentIndex)
+        return m_devices[device].writeOut(data, size, OrvChannel::timeLimit) ? 1 : 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    return m_channel.post(Bytes(bytes, bytes + size)) ? 1 : 0;
 }
 
 std::uint32_t HwORVAccess::sendCommand(std::uint16_t command, const void* in, void** out, int size, bool readBack,

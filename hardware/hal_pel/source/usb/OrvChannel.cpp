@@ -42,7 +42,19 @@ std::optional<Bytes> OrvChannel::exchange(const Bytes& request)
     // Out of step the request still goes out, since it may be the one that turns the level down.
     if (!write(request, true) || !inStep)
         return std::nullopt;
-    return read(timeLimit);
+    return read(timeLimit, OrvPackets::replySize);
+}
+
+bool OrvChannel::post(const Bytes& request)
+{
+    const std::lock_guard lock(m_mutex);
+    return write(request, OrvPackets::isAnswered(request));
+}
+
+std::optional<Bytes> OrvChannel::receive(std::size_t size)
+{
+    const std::lock_guard lock(m_mutex);
+    return read(timeLimit, size);
 }
 
 void OrvChannel::reset()
@@ -63,9 +75,9 @@ bool OrvChannel::write(const Bytes& request, bool answered)
     return transfer && transfer.size == request.size();
 }
 
-std::optional<Bytes> OrvChannel::read(std::chrono::milliseconds limit)
+std::optional<Bytes> OrvChannel::read(std::chrono::milliseconds limit, std::size_t size)
 {
-    Bytes reply(OrvPackets::replySize);
+    Bytes reply(size);
     const Platform::UsbTransfer transfer = m_device.readIn(reply.data(), reply.size(), limit);
     if (!transfer)
         return std::nullopt;
@@ -78,7 +90,7 @@ std::optional<Bytes> OrvChannel::read(std::chrono::milliseconds limit)
 
 void OrvChannel::dropWaitingReplies()
 {
-    for (int dropped = 0; dropped < mostRepliesDropped && read(0ms);)
+    for (int dropped = 0; dropped < mostRepliesDropped && read(0ms, OrvPackets::replySize);)
         ++dropped;
 }
 
@@ -87,7 +99,7 @@ bool OrvChannel::getBackInStep()
     const std::uint32_t length = markerLength(m_markerCount++);
     if (write(OrvPackets::eepromRequest(OrvCommand::readEepromFirstArea, 0, 0, 0, length), true)) {
         for (int dropped = 0; dropped < mostRepliesDropped; ++dropped) {
-            const std::optional<Bytes> reply = read(m_silent ? silentTimeLimit : timeLimit);
+            const std::optional<Bytes> reply = read(m_silent ? silentTimeLimit : timeLimit, OrvPackets::replySize);
             if (!reply)
                 break;
             if (m_owedReplies == 0 || readField<std::uint32_t>(*reply, OrvPackets::eepromCountOffset) == length) {

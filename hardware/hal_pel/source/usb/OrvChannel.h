@@ -29,12 +29,18 @@ public:
     /// The bytes that arrived in reply; nothing when the request did not go out or no reply came in time.
     std::optional<Bytes> exchange(const Bytes& request);
 
+    /// A transfer of its own, for callers that pair requests and replies themselves. A reply that a posted request is
+    /// due stays owed until receive() takes it, so that no exchange takes it for its own.
+    bool post(const Bytes& request);
+    /// The next reply, whatever it answers; nothing when none came in time.
+    std::optional<Bytes> receive(std::size_t size);
+
     /// Forgets a device that has been closed. Waits for a running exchange, so that none spans two devices.
     void reset();
 
 private:
     bool write(const Bytes& request, bool answered);
-    std::optional<Bytes> read(std::chrono::milliseconds limit);
+    std::optional<Bytes> read(std::chrono::milliseconds limit, std::size_t size);
     void dropWaitingReplies();
     bool getBackInStep();
 

@@ -117,6 +117,20 @@ TEST_F(TransferTest, ALateLostOrUnreadReplyIsNeverTakenForTheNextCommands)
         link().sendCommand(OrvCommand::setDac, Bytes(12, 0xEE).data(), nullptr, 12, false, 0);
         ASSERT_TRUE(getsItsOwnReply(mark));
     }
+
+    // Raw transfers: a reply that is read is the one of the raw request, and one that is late or never read is not
+    // taken for the next command's.
+    const Bytes rawDac = {0x06, 0xCB, 12, 0, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    Bytes reply(320);
+    ASSERT_EQ(access().writeUsb(rawDac.data(), rawDac.size(), 0), 1);
+    ASSERT_EQ(access().readUsb(reply.data(), reply.size(), 0), 1);
+    EXPECT_EQ(Bytes(reply.begin() + 8, reply.begin() + 20), Bytes(12, 0xAA));
+    multiplier.setFault(MultiplierFault::lateReplies);
+    ASSERT_EQ(access().writeUsb(rawDac.data(), rawDac.size(), 0), 1);
+    multiplier.setFault(MultiplierFault::none);
+    EXPECT_TRUE(getsItsOwnReply(50));
+    ASSERT_EQ(access().writeUsb(rawDac.data(), rawDac.size(), 0), 1);
+    EXPECT_TRUE(getsItsOwnReply(51));
 }
 
 TEST_F(TransferTest, EachThreadGetsItsOwnReplies)
