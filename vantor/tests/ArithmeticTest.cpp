@@ -126,11 +126,12 @@ TEST(Generator, CompensatesTheCableUpToTheCap)
 
 TEST(Generator, KnowsALevelCommandThatMayPassTheCap)
 {
-    for (const char* command : {"POW 10.01", " :sour:pow\t+1.5e1dBm", "SOURCE1:POWER:LEVEL:IMMEDIATE:AMPLITUDE 11",
-                                "POW:POW 20", "POW MAX", "POW UP", "POW 1 V", "POW #H14", "*CLS\rPOW 20"})
+    for (const char* command :
+         {"POW 10.01", " :sour:pow\t+1.5e1dBm", "SOURCE1:POWER:LEVEL:IMMEDIATE:AMPLITUDE 11", "POW:POW 20", "POW MAX",
+          "POW UP", "POW 1 V", "POW #H14", "*CLS\rPOW 20", "UNIT:POW V", ":unit:power  uv"})
         EXPECT_TRUE(mayExceedGeneratorLevel(command)) << command;
     for (const char* command : {"POW 10", "sour:pow:lev -20.5 dBm ", "POW MIN", "POWER?", "POW:LEVEL? MAX",
-                                "POW:ALC ON", "SOUR2:POW 20", "FREQ 20", "UNIT:POW DBM", ""})
+                                "POW:ALC ON", "SOUR2:POW 20", "FREQ 20", "UNIT:POW DBM", "UNIT:POW?", ""})
         EXPECT_FALSE(mayExceedGeneratorLevel(command)) << command;
 }
 

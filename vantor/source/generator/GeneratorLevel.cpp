@@ -25,6 +25,8 @@ bool mayExceedGeneratorLevel(const QString& command)
 {
     static const QRegularExpression levelHeader(
         "^ *+:?(SOUR(CE)?1?:)?POW(ER)?(:(LEV(EL)?|IMM(EDIATE)?|AMPL(ITUDE)?|POW(ER)?)){0,3}(?![A-Z:?])");
+    // In another unit a level of 5 would be 5 V, so only dBm may be chosen.
+    static const QRegularExpression unitHeader("^ *+:?UNIT:POW(ER)?(?![A-Z:?])");
 
     // To an instrument a control character is a blank, but some take a carriage return for the end of a command.
     for (QString part : command.toUpper().split('\r')) {
@@ -32,6 +34,9 @@ bool mayExceedGeneratorLevel(const QString& command)
             part.begin(), part.end(), [](QChar character) { return character < ' '; }, QChar(' '));
         const QRegularExpressionMatch header = levelHeader.match(part);
         if (header.hasMatch() && !isSafeLevel(part.mid(header.capturedEnd())))
+            return true;
+        const QRegularExpressionMatch unit = unitHeader.match(part);
+        if (unit.hasMatch() && part.mid(unit.capturedEnd()).remove(' ') != "DBM")
             return true;
     }
     return false;

@@ -20,8 +20,9 @@ inline double generatorLevel(const DeviceRecord& record)
     return std::min(compensatedGeneratorLevel(record), highestGeneratorLevel);
 }
 
-/// Whether a command for the generator sets its level, and to anything that is not plainly within the limit. It knows
-/// the level command only: an offset, a list or a recalled state may still raise the output.
+/// Whether a command for the generator sets its level, and to anything that is not plainly within the limit, or sets a
+/// unit other than dBm for later levels. It knows these two commands only: an offset, a list or a recalled state may
+/// still raise the output.
 bool mayExceedGeneratorLevel(const QString& command);
 
 } // namespace VqTolm
