@@ -9,6 +9,9 @@ option(VANTOR_SANITIZE "Build with the address and undefined-behaviour sanitizer
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 
+# Traces and assertions name a source file by its place in the project, wherever the build folder lies.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=../../=)
+
 # A library that calls into one it does not link fails here, not at run time.
 add_link_options(LINKER:--no-undefined LINKER:--as-needed)
 
