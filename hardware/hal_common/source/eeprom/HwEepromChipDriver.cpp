@@ -91,7 +91,7 @@ void HwEepromChipDriver::poll(const char* operation, const char* awaited, const 
             return;
     }
     if (chkdbg(HwProtocolTypeSpi, HwProtocolLevelError))
-        dbgout(QString::asprintf("%s: %s(): Timeout Value reached!", m_sourceFile, operation));
+        dbgout(QString::asprintf("%s%s(): Timeout Value reached!", m_sourceFile, operation));
     Pirrel().signal(HalError::timeout,
                     QString::asprintf("Timeout value reached while waiting for %s the spi eeprom. The data won't be "
                                       "written to the eeprom correctly! The firmware hangs in the mehtod %s()!",
