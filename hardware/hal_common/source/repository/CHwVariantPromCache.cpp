@@ -46,17 +46,27 @@ IHwVariantEeprom* CHwVariantPromCache::findBoardStore(HwEDeviceBoard board, HwED
 
 CHwVariantPromCache::CHwVariantPromCache()
 {
-    m_pVariantPromContainer = new CHwVariantPromContainer;
-    m_pAccessToVariantPromCache = this;
-    m_deviceBoardCounter = 0;
-    halStateDebugPrintf("CHwVariantPromCache::CHwVariantPromCache(): Constructor, new CHwVariantPromContainer().\n");
+    // Without a container the cache answers every request as empty.
+    try {
+        m_pVariantPromContainer = new CHwVariantPromContainer;
+        m_pAccessToVariantPromCache = this;
+        m_deviceBoardCounter = 0;
+        halStateDebugPrintf(
+            "CHwVariantPromCache::CHwVariantPromCache(): Constructor, new CHwVariantPromContainer().\n");
+    } catch (...) {
+        halDebugPrintf("Unhandled Exception within CHwVariantPromCache::CHwVariantPromCache()! \n");
+    }
 }
 
 CHwVariantPromCache::~CHwVariantPromCache()
 {
     const auto guard = lock();
-    if (!killVariantPromContents())
-        halDebugPrintf("CHwVariantPromCache::~CHwVariantPromCache(): No Variant Prom Access! \n");
+    try {
+        if (!killVariantPromContents())
+            halDebugPrintf("CHwVariantPromCache::~CHwVariantPromCache(): No Variant Prom Access! \n");
+    } catch (...) {
+        halDebugPrintf("Unhandled Exception within CHwVariantPromCache::~CHwVariantPromCache()! \n");
+    }
     delete m_pVariantPromContainer;
     m_pVariantPromContainer = nullptr;
 }

@@ -17,6 +17,8 @@
 #include <hal_common/repository/HalTrace.h>
 #include <hal_common/repository/HwFactory.h>
 
+#include <cstdio>
+
 namespace VqTolm {
 
 HwDriverAccess* HwRepositoryImplementationPEL::getHwDriver(std::uint32_t instance)
@@ -74,8 +76,13 @@ IHwPelWrite2BusAndTrace* HwRepositoryImplementationPEL::getHwWrite2BusAndTrace()
 
 IHwListModeRecorder* HwRepositoryImplementationPEL::createHwListModeRecorder()
 {
-    if (!m_listModeRecorder)
-        m_listModeRecorder = std::make_unique<HwClassicListModeRecorder>();
+    try {
+        if (!m_listModeRecorder)
+            m_listModeRecorder = std::make_unique<HwClassicListModeRecorder>();
+    } catch (...) {
+        std::printf("unhandled exception inHwRepositoryImplementationPEL::createHwListModeRecorder( )\n");
+        m_listModeRecorder.reset();
+    }
     return m_listModeRecorder.get();
 }
 

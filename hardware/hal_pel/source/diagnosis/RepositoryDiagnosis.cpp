@@ -7,6 +7,8 @@
 
 #include <hal_common/board/ObjectTrace.h>
 
+#include <new>
+
 namespace VqTolm {
 
 IHwDiagnose* HwRepositoryImplementationPEL::getHwDiagnose()
@@ -21,7 +23,12 @@ void HwRepositoryImplementationPEL::startFanControl()
 {
     if (m_fanControl)
         return;
-    m_fanControl = std::make_unique<HwFanControl>(this, "Pel Fan Control Thread");
+    m_fanControl.reset(new (std::nothrow) HwFanControl(this, "Pel Fan Control Thread"));
+    if (!m_fanControl) {
+        tracePrintf(*this, HwProtocolTypeRepository, HwProtocolLevelCritical,
+                    "determineHardwareConfigurationPEL(): Unable to instantiate HwFanControl.");
+        return;
+    }
     if (!m_fanControl->start(HwFanControl::threadPriority)) {
         tracePrintf(*this, HwProtocolTypeRepository, HwProtocolLevelCritical,
                     "determineHardwareConfigurationPEL(): Unable to initialize Fan Control. The device won't work!");
