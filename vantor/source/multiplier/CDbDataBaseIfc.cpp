@@ -79,7 +79,7 @@ void CDbDataBaseIfc::readSettings(const SOlOrvInfo& info)
     DeviceRecord& record = deviceTable[0];
     const StoredSettings stored = readSettingsFile(AttributeMatch::byPosition);
     for (const StoredMultiplier& entry : stored.multipliers) {
-        if (entry.model == textOf(record.info.model) && entry.serialNumber == textOf(info.serialNumber)) {
+        if (entry.model == latin1Field(record.info.model) && entry.serialNumber == latin1Field(info.serialNumber)) {
             record.generatorAddress = entry.generatorAddress;
             record.outputFrequency = entry.outputFrequency;
             record.level = entry.level;
@@ -94,8 +94,8 @@ void CDbDataBaseIfc::readSettings(const SOlOrvInfo& info)
 void CDbDataBaseIfc::writeSettings()
 {
     const DeviceRecord& record = deviceTable[0];
-    const StoredMultiplier current{textOf(record.info.model),
-                                   textOf(record.info.serialNumber),
+    const StoredMultiplier current{latin1Field(record.info.model),
+                                   latin1Field(record.info.serialNumber),
                                    record.generatorAddress,
                                    record.outputFrequency,
                                    record.level,

@@ -19,13 +19,13 @@ double outputGigahertz(const SOlOrvInfo& info, double inputFrequency)
 
 bool isUnprogrammed(const SOlOrvInfo& info)
 {
-    return textOf(info.model).contains(QLatin1String("xxx"), Qt::CaseInsensitive);
+    return latin1Field(info.model).contains(QLatin1String("xxx"), Qt::CaseInsensitive);
 }
 
 int modelNumber(const SOlOrvInfo& info)
 {
     QString digits;
-    for (const QChar character : textOf(info.model)) {
+    for (const QChar character : latin1Field(info.model)) {
         if (character.isDigit())
             digits += character;
     }

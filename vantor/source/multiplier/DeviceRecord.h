@@ -1,5 +1,6 @@
 #pragma once
 
+#include <common/Latin1.h>
 #include <hal/IHwOrvIfc.h>
 
 #include <QMetaType>
@@ -63,12 +64,6 @@ extern int scpiPort;
 constexpr bool isAllowedScpiPort(int port)
 {
     return port >= 1024 && port <= 65535;
-}
-
-template <std::size_t size>
-QString textOf(const char (&field)[size])
-{
-    return QString::fromLatin1(field, static_cast<int>(qstrnlen(field, size)));
 }
 
 /// The EEPROM of such a multiplier holds no calibration yet, so it is driven by DAC codes.

@@ -100,10 +100,10 @@ void ControlInstance::updateInfoLabel(InfoItem item)
     const DeviceRecord& device = record();
     switch (item) {
     case InfoItem::model:
-        m_TitleLabel.setText(textOf(device.info.model));
+        m_TitleLabel.setText(latin1Field(device.info.model));
         m_SubtitleLabel.clear();
         break;
-    case InfoItem::serialNumber: m_SerialLabel.setText(textOf(device.info.serialNumber)); break;
+    case InfoItem::serialNumber: m_SerialLabel.setText(latin1Field(device.info.serialNumber)); break;
     case InfoItem::settings:
         updateInfoLabel(InfoItem::serialNumber);
         m_ScrewLabel.setText(fixedText(device.screwPosition, Decimals::screw));

@@ -33,8 +33,8 @@ void ControlInstance::configure()
     m_ConfigWindow.move(m_MainWidget->x(), m_MainWidget->y() + m_PanelWidth + 20);
 
     const DeviceRecord& device = record();
-    m_VersionLabel.setText("Firmware Version: " + textOf(device.info.firmwareVersion) +
-                           "\nBootloader Version: " + textOf(device.info.bootloaderVersion));
+    m_VersionLabel.setText("Firmware Version: " + latin1Field(device.info.firmwareVersion) +
+                           "\nBootloader Version: " + latin1Field(device.info.bootloaderVersion));
     m_GeneratorCheckBox.setCheckState(device.generatorControlState);
     m_RemoteCheckBox.setCheckState(device.remoteState);
     m_AddressEdit.setText(device.generatorAddress);

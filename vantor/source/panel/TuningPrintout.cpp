@@ -171,7 +171,7 @@ private:
     {
         constexpr double top = 3185.08;
         useFont(tableFontSize, QFont::Normal);
-        write(box(275, top, 500), "Serial number: " + textOf(m_info.serialNumber));
+        write(box(275, top, 500), "Serial number: " + latin1Field(m_info.serialNumber));
         write(box(800, top, 1000), "Date of reading: " + QLocale::c().toString(QDate::currentDate(), "MMMM d, yyyy"),
               Qt::AlignHCenter);
         write(box(2045.04, top, 1000), QString("page %1 / %2").arg(page).arg(pages));

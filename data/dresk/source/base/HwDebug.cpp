@@ -1,5 +1,6 @@
 #include <dresk/HwDebug.h>
 
+#include <common/Latin1.h>
 #include <fennox/Debug.h>
 
 namespace VqTolm {
@@ -29,7 +30,7 @@ bool HwDebug::checkOutput(int messageClass, int level)
 void HwDebug::println(int messageClass, int level, const QString& text)
 {
     if (checkOutput(messageClass, level))
-        Debug::println(Debug::kernelModule, messageClass, QString::fromLatin1(text.toLatin1()), level);
+        Debug::println(Debug::kernelModule, messageClass, latin1Only(text), level);
 }
 
 void HwDebug::println(const QString& text)

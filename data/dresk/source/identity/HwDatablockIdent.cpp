@@ -2,6 +2,8 @@
 
 #include "PackedFields.h"
 
+#include <common/Latin1.h>
+
 #include <iomanip>
 #include <ostream>
 
@@ -20,7 +22,7 @@ std::string hundredthsText(unsigned value)
 QString HwDatablockIdentBase::getName() const
 {
     const auto name = get(&Record::name);
-    return QString::fromLatin1(name.data(), static_cast<int>(qstrnlen(name.data(), name.size())));
+    return latin1Field(name.data(), name.size());
 }
 
 void HwDatablockIdentBase::setName(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "repository/FootprintDescription.h"
 
+#include <common/Latin1.h>
 #include <common/Numbers.h>
 #include <hal/IHwRepository.h>
 #include <message/CDbDataTypeNString.h>
@@ -17,15 +18,10 @@ namespace {
 
 constexpr std::uint32_t footprintsInHistory = 50;
 
-QString asLatin1(const QString& text)
-{
-    return QString::fromLatin1(text.toLatin1());
-}
-
 QString takeText(CDbDataTypeString* answer)
 {
     const std::unique_ptr<CDbDataTypeString> owned(answer);
-    return owned ? asLatin1(owned->getValStringQ()) : QString();
+    return owned ? latin1Only(owned->getValStringQ()) : QString();
 }
 
 void takeList(CDbDataTypeNString* answer, QString** list, std::uint32_t* count)
@@ -37,7 +33,7 @@ void takeList(CDbDataTypeNString* answer, QString** list, std::uint32_t* count)
     *count = static_cast<std::uint32_t>(length);
     *list = length > 0 ? new QString[*count] : nullptr;
     for (int index = 0; index < length; ++index)
-        (*list)[index] = asLatin1(*owned->getValNStringQ(index));
+        (*list)[index] = latin1Only(*owned->getValNStringQ(index));
 }
 
 /// The folder may be one of the user's, so whatever else lies in it stays.
