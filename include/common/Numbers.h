@@ -30,4 +30,12 @@ Integer toWrappedInteger(double value)
     return static_cast<Integer>(toInteger<std::int64_t>(value));
 }
 
+/// For a 64-bit field filled from a real number: a negative value wraps around like toWrappedInteger(), and any other
+/// is limited like toInteger(), so that an unsigned field keeps the values above the signed range.
+template <typename Integer>
+Integer toStoredInteger(double value)
+{
+    return value < 0 ? toWrappedInteger<Integer>(value) : toInteger<Integer>(value);
+}
+
 } // namespace VqTolm

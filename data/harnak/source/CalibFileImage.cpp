@@ -53,7 +53,7 @@ bool storeLongInteger(Bytes& out, const QString& text)
     const auto value = std::is_signed_v<Integer> ? static_cast<Integer>(text.toLongLong(&exact))
                                                  : static_cast<Integer>(text.toULongLong(&exact));
     const double real = text.toDouble();
-    appendField<Integer>(out, exact ? value : real < 0 ? toWrappedInteger<Integer>(real) : toInteger<Integer>(real));
+    appendField<Integer>(out, exact ? value : toStoredInteger<Integer>(real));
     return true;
 }
 

@@ -56,6 +56,8 @@ TEST(CommonHelpers, StayDefinedAtTheEdges)
     EXPECT_EQ(toInteger<std::int64_t>(1e30), INT64_MAX);
     EXPECT_EQ(toInteger<std::uint16_t>(-3.0), 0);
     EXPECT_EQ(toWrappedInteger<std::uint16_t>(-1.9), 0xFFFF);
+    EXPECT_EQ(toStoredInteger<std::uint64_t>(-1.0), UINT64_MAX);
+    EXPECT_EQ(toStoredInteger<std::uint64_t>(1e30), UINT64_MAX);
 }
 
 TEST(CommonHelpers, NumberTextHasAPointInEveryLocale)

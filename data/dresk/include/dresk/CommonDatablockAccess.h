@@ -142,7 +142,7 @@ private:
         if constexpr (std::is_integral_v<Stored> || std::is_floating_point_v<T>)
             return static_cast<T>(value);
         else if constexpr (std::is_unsigned_v<T> && sizeof(T) == sizeof(std::uint64_t))
-            return value < 0 ? toWrappedInteger<T>(value) : toInteger<T>(value);
+            return toStoredInteger<T>(value);
         else
             return toWrappedInteger<T>(value);
     }
