@@ -1,10 +1,14 @@
 #pragma once
 
+#include <charconv>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 // Number text for files, the wire and traces. It has a decimal point whatever locale the user has chosen.
 
@@ -54,6 +58,18 @@ inline double leadingDouble(const std::string& text, std::size_t* used = nullptr
     const double value = strtod_l(text.c_str(), &end, Detail::classicLocale());
     if (used)
         *used = static_cast<std::size_t>(end - text.c_str());
+    return value;
+}
+
+/// The whole text as an integer in this base. Nothing when anything else is in it, or the number does not fit.
+template <typename Integer>
+std::optional<Integer> wholeNumber(std::string_view text, int base = 10)
+{
+    Integer value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
     return value;
 }
 

@@ -1,21 +1,20 @@
 #include <bench/VirtualGenerator.h>
+#include <common/Text.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <system_error>
 
 int main(int argc, char** argv)
 {
     bool quiet = false;
     std::uint16_t port = 0;
     for (const std::string_view argument : std::vector<const char*>(argv + 1, argv + argc)) {
-        const char* end = argument.data() + argument.size();
         if (argument == "--quiet") {
             quiet = true;
-        } else if (const auto read = std::from_chars(argument.data(), end, port);
-                   read.ec != std::errc() || read.ptr != end) {
+        } else if (const auto number = VqTolm::wholeNumber<std::uint16_t>(argument)) {
+            port = *number;
+        } else {
             std::fputs("usage: virtual-generator [--quiet] [port]\n", stderr);
             return 2;
         }

@@ -68,6 +68,9 @@ TEST(CommonHelpers, NumberTextHasAPointInEveryLocale)
     }
     EXPECT_EQ(formatText("%.2f", 1234.5), "1234.50");
     EXPECT_EQ(leadingDouble("2.5,7"), 2.5);
+    EXPECT_EQ(wholeNumber<std::uint16_t>("00c3", 16), 0xC3);
+    for (const char* text : {"", "65536", "12x", " 1", "-1"})
+        EXPECT_EQ(wholeNumber<std::uint16_t>(text), std::nullopt) << text;
 }
 
 } // namespace

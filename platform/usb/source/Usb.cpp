@@ -3,25 +3,12 @@
 #include "LibusbBus.h"
 #include "SocketBus.h"
 
-#include <charconv>
+#include <common/Text.h>
+
 #include <cstdlib>
 #include <iostream>
-#include <string_view>
 
 namespace VqTolm::Platform {
-
-namespace {
-
-std::optional<std::uint16_t> parseId(std::string_view text)
-{
-    std::uint16_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id, 16);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return id;
-}
-
-} // namespace
 
 std::unique_ptr<UsbBus> openUsbBus(const std::string& setting)
 {
@@ -33,7 +20,8 @@ std::unique_ptr<UsbBus> openUsbBus(const std::string& setting)
         const std::string tail = setting.substr(colon + 1);
         if (head == "socket" && isSocketPath(tail))
             return openSocketBus(tail);
-        if (const auto vendor = parseId(head), product = parseId(tail); vendor && product)
+        if (const auto vendor = wholeNumber<std::uint16_t>(head, 16), product = wholeNumber<std::uint16_t>(tail, 16);
+            vendor && product)
             return openLibusbBus(*vendor, *product);
     }
     std::cerr << "VANTOR_USB is \"" << setting

@@ -6,7 +6,6 @@
 #include <common/Text.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace VqTarvik {
 
@@ -27,10 +26,10 @@ bool CMD5ChecksumContainer::fromHex(const std::string& text)
     digits.resize(2 * m_value.size(), '0');
     const char* pair = digits.data();
     for (std::uint8_t& byte : m_value) {
-        std::uint8_t value = 0;
-        if (std::from_chars(pair, pair + 2, value, 16).ptr != pair + 2)
+        const auto value = VqTolm::wholeNumber<std::uint8_t>({pair, 2}, 16);
+        if (!value)
             return false;
-        byte = value;
+        byte = *value;
         pair += 2;
     }
     return true;

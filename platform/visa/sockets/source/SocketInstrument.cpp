@@ -1,12 +1,12 @@
 #include "SocketInstrument.h"
 
+#include <common/Text.h>
+
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include <strings.h>
@@ -33,9 +33,7 @@ std::optional<std::uint16_t> instrumentPort()
     if (!text || !*text)
         return rawScpiPort;
 
-    std::uint16_t port = 0;
-    const char* end = text + std::strlen(text);
-    if (std::from_chars(text, end, port).ptr == end && port != 0)
+    if (const auto port = wholeNumber<std::uint16_t>(text); port && *port != 0)
         return port;
     std::fprintf(stderr, "VANTOR_VISA_PORT is not a port number: %s\n", text);
     return std::nullopt;
