@@ -1,10 +1,9 @@
 #include <hal_common/jtag/HwFpgaConfiguratorBase.h>
 
 #include <hal_common/board/IHwHardwareAccess.h>
+#include <hal_common/board/ProcessorDeadline.h>
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HalMessageBox.h>
-#include <zelto/CBaseThread.h>
-#include <zelto/ProcessorClock.h>
 
 #include <QFile>
 
@@ -83,11 +82,10 @@ IHwHardwareAccess* HwFpgaConfiguratorBase::requireAccess()
 
 bool HwFpgaConfiguratorBase::waitForInit(IHwHardwareAccess& access) const
 {
-    const std::int64_t start = ProcessorClock::readProcessorClock();
+    const ProcessorDeadline deadline(initTimeLimitSeconds);
     // The last read comes after the time is up, so that a thread that was held up does not blame the FPGA.
     for (bool late = false; !late;) {
-        late = static_cast<double>(ProcessorClock::readProcessorClock() - start) >=
-               CBaseThread::getProcessorClock() * initTimeLimitSeconds;
+        late = deadline.passed();
         if (access.registerValue(m_registers.initRegister) & initBit)
             return true;
     }

@@ -4,7 +4,6 @@
 #include <fennox/Debug.h>
 #include <hal_common/board/IHwHardwareAccess.h>
 #include <hal_common/repository/HalErrors.h>
-#include <zelto/CBaseThread.h>
 
 #include <cstdio>
 #include <mutex>
@@ -35,13 +34,7 @@ constexpr std::uint32_t wordsIn(std::uint32_t bytes)
 
 } // namespace
 
-HwModFifoDeadline::HwModFifoDeadline() : m_start(ProcessorClock::readProcessorClock()) {}
-
-bool HwModFifoDeadline::passed() const
-{
-    const auto elapsed = static_cast<double>(ProcessorClock::readProcessorClock() - m_start);
-    return elapsed >= CBaseThread::getProcessorClock() * timeLimitSeconds;
-}
+HwModFifoDeadline::HwModFifoDeadline() : ProcessorDeadline(timeLimitSeconds) {}
 
 HwModFifoBase::HwModFifoBase(std::uint16_t slot) : m_usSlot(slot)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <hal_common/board/ProcessorDeadline.h>
 #include <hal_common/modulation/IHwModFifoBase.h>
 #include <sostra/HwHalObject.h>
 
@@ -67,14 +68,10 @@ private:
 };
 
 /// Ends the waits for the FIFO, 10 ms after it was made.
-class HwModFifoDeadline
+class HwModFifoDeadline : public ProcessorDeadline
 {
 public:
     HwModFifoDeadline();
-    bool passed() const;
-
-private:
-    std::int64_t m_start;
 };
 
 } // namespace VqTolm
