@@ -1,5 +1,6 @@
 #include "Workbench.h"
 
+#include "multiplier/DeviceTable.h"
 #include "multiplier/FirmwareFile.h"
 #include "multiplier/SettingsFile.h"
 

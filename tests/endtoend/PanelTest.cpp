@@ -1,6 +1,8 @@
 #include "Workbench.h"
 
 #include "multiplier/Callback.h"
+#include "multiplier/DeviceTable.h"
+#include "multiplier/ScpiPort.h"
 #include "multiplier/SettingsFile.h"
 
 #include <taliq/TAVProperties.h>

@@ -1,4 +1,6 @@
 #include "multiplier/CDbDataBaseIfc.h"
+#include "multiplier/DeviceTable.h"
+#include "multiplier/ScpiPort.h"
 #include "multiplier/SettingsFile.h"
 #include "startup/ModuleLoadList.h"
 

@@ -1,6 +1,7 @@
 #include "generator/GeneratorControl.h"
 
 #include "generator/GeneratorLevel.h"
+#include "multiplier/DeviceTable.h"
 #include "multiplier/NumberText.h"
 
 #include <QTextStream>

@@ -1,8 +1,11 @@
 #include "multiplier/CDbDataBaseIfc.h"
 
+#include "multiplier/DeviceTable.h"
 #include "multiplier/ParameterIds.h"
+#include "multiplier/ScpiPort.h"
 #include "multiplier/SettingsFile.h"
 
+#include <common/Latin1.h>
 #include <common/Numbers.h>
 
 #include <memory>

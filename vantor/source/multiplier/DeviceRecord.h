@@ -1,18 +1,14 @@
 #pragma once
 
-#include <common/Latin1.h>
 #include <hal/IHwOrvIfc.h>
 
 #include <QMetaType>
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 
 namespace VqTolm {
-
-constexpr double hertzPerGigahertz = 1e9;
 
 /// The range of the level setting, dBm.
 constexpr double lowestLevel = -45.0;
@@ -52,31 +48,6 @@ struct DeviceRecord
     int levelControlType() const { return static_cast<int>(info.levelControlType); }
     double generatorFrequency() const { return outputFrequency / std::max(info.multiplier, 1); }
 };
-
-constexpr int deviceCount = 4;
-
-/// By multiplier index. The generator, the SCPI server and the settings file belong to record 0.
-extern std::array<DeviceRecord, deviceCount> deviceTable;
-
-constexpr int defaultScpiPort = 5025;
-extern int scpiPort;
-
-constexpr bool isAllowedScpiPort(int port)
-{
-    return port >= 1024 && port <= 65535;
-}
-
-/// The EEPROM of such a multiplier holds no calibration yet, so it is driven by DAC codes.
-bool isUnprogrammed(const SOlOrvInfo& info);
-
-/// The digits of the model text: 110 for "ORV-110E".
-int modelNumber(const SOlOrvInfo& info);
-/// "75 - 110 GHz"; empty for a model that is not one of the family's four.
-QString bandText(const SOlOrvInfo& info);
-
-/// The ends of the band, GHz.
-double lowestOutputFrequency(const SOlOrvInfo& info);
-double highestOutputFrequency(const SOlOrvInfo& info);
 
 } // namespace VqTolm
 

@@ -2,6 +2,7 @@
 
 #include "multiplier/COlOrvMultiplier.h"
 #include "multiplier/Callback.h"
+#include "multiplier/DeviceTable.h"
 #include "multiplier/FirmwareFile.h"
 #include "multiplier/MultiplierErrors.h"
 

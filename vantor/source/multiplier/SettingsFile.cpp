@@ -2,6 +2,7 @@
 
 #include "multiplier/DeviceRecord.h"
 #include "multiplier/NumberText.h"
+#include "multiplier/ScpiPort.h"
 
 #include <platform/Folders.h>
 

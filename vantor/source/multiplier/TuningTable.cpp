@@ -1,5 +1,6 @@
 #include "multiplier/TuningTable.h"
 
+#include "multiplier/ModelAndBand.h"
 #include "multiplier/NumberText.h"
 
 namespace VqTolm {

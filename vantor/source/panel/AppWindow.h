@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplier/DeviceRecord.h"
+#include "multiplier/DeviceTable.h"
 
 #include <QLabel>
 #include <QProgressBar>

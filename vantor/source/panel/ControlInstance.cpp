@@ -5,6 +5,7 @@
 #include "multiplier/NumberText.h"
 #include "panel/PanelStyle.h"
 
+#include <common/Latin1.h>
 #include <platform/Desktop.h>
 #include <platform/Folders.h>
 

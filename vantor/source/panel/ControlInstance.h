@@ -1,7 +1,8 @@
 #pragma once
 
 #include "generator/GeneratorControl.h"
-#include "multiplier/DeviceRecord.h"
+#include "multiplier/DeviceTable.h"
+#include "multiplier/ModelAndBand.h"
 #include "panel/CustomLineEdit.h"
 
 #include <QCheckBox>

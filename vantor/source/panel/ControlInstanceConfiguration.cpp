@@ -3,11 +3,14 @@
 #include "multiplier/COlOrvMultiplier.h"
 #include "multiplier/MultiplierErrors.h"
 #include "multiplier/NumberText.h"
+#include "multiplier/ScpiPort.h"
 #include "multiplier/SettingsFile.h"
 #include "multiplier/TuningTable.h"
 #include "panel/ControlInstance.h"
 #include "panel/PanelStyle.h"
 #include "panel/TuningPrintout.h"
+
+#include <common/Latin1.h>
 
 #include <QFileDialog>
 #include <QPointer>

@@ -1,7 +1,10 @@
 #include "panel/TuningPrintout.h"
 
+#include "multiplier/ModelAndBand.h"
 #include "multiplier/NumberText.h"
 #include "panel/PanelStyle.h"
+
+#include <common/Latin1.h>
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,8 @@
 #include "scpi/ScpiServerOrvControl.h"
 
-#include "multiplier/DeviceRecord.h"
+#include "multiplier/DeviceTable.h"
+#include "multiplier/ModelAndBand.h"
+#include "multiplier/ScpiPort.h"
 #include "scpi/ScpiErrors.h"
 #include "scpi/ScpiValue.h"
 

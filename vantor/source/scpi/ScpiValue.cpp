@@ -1,6 +1,6 @@
 #include "scpi/ScpiValue.h"
 
-#include "multiplier/DeviceRecord.h"
+#include "multiplier/ModelAndBand.h"
 #include "multiplier/NumberText.h"
 
 #include <QStringList>

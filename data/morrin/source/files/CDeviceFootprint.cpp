@@ -3,8 +3,8 @@
 #include <morrin/HistoryRules.h>
 #include <morrin/LastError.h>
 
-#include "files/DeviceFootprintLink.h"
 #include "files/FileSystem.h"
+#include "files/FootprintFileAccess.h"
 
 #include <platform/Folders.h>
 
@@ -29,31 +29,6 @@ std::string asNamePart(std::string text)
 std::string typePrefix(const CAttribute& type)
 {
     return type.isEmpty() ? std::string() : narrow(type.text()) + '_';
-}
-
-bool saveError(const std::string& path)
-{
-    return setLastError("save file error, " + path);
-}
-
-bool readError(const std::string& path)
-{
-    return setLastError("read file error, " + path);
-}
-
-bool openForReading(std::ifstream& file, const std::string& path)
-{
-    if (!directoryExists(path))
-        file.open(path, std::ios::binary);
-    return file.is_open() || setLastError("load file error, " + path);
-}
-
-std::string absolute(const std::string& path)
-{
-    std::string fullPath = path;
-    if (isRelativePath(path))
-        getFullPath(path, fullPath);
-    return fullPath;
 }
 
 } // namespace
@@ -187,24 +162,6 @@ bool CDeviceFootprint::getDeviceFolder(std::string& out) const
     return true;
 }
 
-bool CDeviceFootprint::getLinkFilePath(std::string& out) const
-{
-    if (!getDeviceFolder(out))
-        return false;
-    out = joinPath(out, DeviceFootprintLink::fileName);
-    return true;
-}
-
-bool CDeviceFootprint::updateLink() const
-{
-    return writeLink(nullptr);
-}
-
-bool CDeviceFootprint::updateLink(const std::string& historyFolder) const
-{
-    return writeLink(&historyFolder);
-}
-
 bool CDeviceFootprint::getDefaultFolder(std::string& out)
 {
     const std::string applicationData = VqTolm::Platform::applicationDataFolder();
@@ -212,37 +169,6 @@ bool CDeviceFootprint::getDefaultFolder(std::string& out)
         return false;
     out = joinPath(applicationData, "Kestrom/DeviceFootprint/");
     return createDirectory(out);
-}
-
-bool CDeviceFootprint::copyFile(const std::string& source, const std::string& destination)
-{
-    std::ifstream file;
-    if (!openForReading(file, source))
-        return false;
-    if (isSameFile(source, destination))
-        return true;
-    std::string content;
-    for (char byte = 0; file.get(byte);)
-        content += byte;
-    return file.bad() ? readError(source) : writeTextFile(destination, content);
-}
-
-bool CDeviceFootprint::writeTextFile(const std::string& path, const std::string& text)
-{
-    return replaceFile(path, text) || saveError(path);
-}
-
-bool CDeviceFootprint::readFirstLine(const std::string& path, std::string& out)
-{
-    out.clear();
-    std::ifstream file;
-    std::string line;
-    if (!openForReading(file, path))
-        return false;
-    if (!std::getline(file, line))
-        return readError(path);
-    out = line.substr(0, line.find_last_not_of('\r') + 1);
-    return true;
 }
 
 bool CDeviceFootprint::writeLatestFile(const std::string& folder, const std::string& fileName)
@@ -258,11 +184,6 @@ bool CDeviceFootprint::getLatestPath(const std::string& folder, std::string& out
     return found;
 }
 
-void CDeviceFootprint::appendSeparator(std::string& path)
-{
-    path = withSeparator(path);
-}
-
 bool CDeviceFootprint::writeFile(const std::string& folder, const std::string& fileName)
 {
     std::string text;
@@ -273,28 +194,12 @@ bool CDeviceFootprint::writeFile(const std::string& folder, const std::string& f
     return true;
 }
 
-bool CDeviceFootprint::linkAfterSave() const
-{
-    return updateLink() || setLastError("Failed to save device footprint link file.");
-}
-
 bool CDeviceFootprint::markAsLatest(const std::string& historyFolder) const
 {
     const bool linked = updateLink(historyFolder) || setLastError("Failed to write device footprint link file.");
     const bool marked = writeLatestFile(historyFolder, m_fileName) ||
                         setLastError("Failed to write .latest file for device footprint history.");
     return linked && marked;
-}
-
-bool CDeviceFootprint::writeLink(const std::string* historyFolder) const
-{
-    std::string linkFilePath;
-    if (getFilePath().empty() || !getLinkFilePath(linkFilePath))
-        return false;
-    DeviceFootprintLink link(linkFilePath);
-    if (historyFolder && !link.setHistoryFolder(absolute(*historyFolder)))
-        return false;
-    return link.setLatestFootprint(absolute(getFilePath())) && link.update();
 }
 
 } // namespace VqTarvik

@@ -1,11 +1,10 @@
-#include "multiplier/DeviceRecord.h"
+#include "multiplier/ModelAndBand.h"
+
+#include <common/Latin1.h>
 
 #include <cmath>
 
 namespace VqTolm {
-
-std::array<DeviceRecord, deviceCount> deviceTable;
-int scpiPort = defaultScpiPort;
 
 namespace {
 

@@ -1,0 +1,7 @@
+#include "multiplier/DeviceTable.h"
+
+namespace VqTolm {
+
+std::array<DeviceRecord, deviceCount> deviceTable;
+
+} // namespace VqTolm

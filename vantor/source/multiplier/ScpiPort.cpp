@@ -1,0 +1,7 @@
+#include "multiplier/ScpiPort.h"
+
+namespace VqTolm {
+
+int scpiPort = defaultScpiPort;
+
+} // namespace VqTolm
