@@ -61,7 +61,8 @@ endfunction()
 # vantor_tests(<name> [FOLDER <folder>] [MOC] LIBRARIES <libraries> [DEPENDS <targets>])
 #
 # One test program from the files below <folder> (default: tests), labelled <name>. CTest runs every case in a
-# process of its own, so a case starts with fresh process-wide state. DEPENDS names what is loaded or started.
+# process of its own, and once more the whole program in one process, labelled "whole", so that a case that leaves
+# state behind for the next is caught. DEPENDS names what is loaded or started.
 function(vantor_tests name)
     cmake_parse_arguments(ARG "MOC" "FOLDER" "LIBRARIES;DEPENDS" ${ARGN})
     if(NOT ARG_FOLDER)
@@ -79,4 +80,6 @@ function(vantor_tests name)
         add_dependencies(${name} ${ARG_DEPENDS})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${name})
+    add_test(NAME ${name}.whole COMMAND ${name})
+    set_tests_properties(${name}.whole PROPERTIES LABELS whole)
 endfunction()
