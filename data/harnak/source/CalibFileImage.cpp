@@ -168,7 +168,11 @@ bool appendTable(Bytes& image, const CalibEpromBlock& block)
 {
     const int rows = block.rowIds.size();
     const int columns = block.columnIds.size();
-    if (rows > UINT16_MAX || block.types.size() != columns)
+    // Its head would be all zeros, which readers take for the end of the tables: it and every table after it would
+    // be lost.
+    const bool empty = rows == 0 && columns == 0 && CalibFileParser::typeToChar(block.rowIdType) == 0 &&
+                       CalibFileParser::typeToChar(block.columnIdType) == 0;
+    if (empty || rows > UINT16_MAX || block.types.size() != columns)
         return false;
 
     appendField(image, static_cast<std::uint16_t>(rows));

@@ -182,7 +182,13 @@ TEST(CalibImage, LaysOutHeaderAndTables)
 
 TEST(CalibImage, RefusesWhatItCannotStore)
 {
+    // Its head would be all zeros, and so taken for the end of the tables.
+    const QByteArray empty = "ROWS: 0\nCOLUMNS: 0\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nTYPE:\n";
+    const QByteArray good = calibTable("NONE", "NONE", "", "INT8", {"1"});
     const QByteArray tables[] = {
+        empty + good,
+        good + empty,
+        good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: none"),
         calibTable("NONE", "NONE", "", "LONG_DOUBLE", {"1"}),
         calibTable("NONE", "NONE", "", "FIX16D4", {"3.3"}),
         calibTable("NONE", "NONE", "", "INT8 INT8", {"1"}),
@@ -192,6 +198,9 @@ TEST(CalibImage, RefusesWhatItCannotStore)
     Bytes image;
     for (const QByteArray& table : tables)
         EXPECT_FALSE(writeImage(calibSet(table), image)) << table.left(100).constData();
+    Bytes withoutRows;
+    EXPECT_TRUE(
+        writeImage(calibSet(good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: UINT8")), withoutRows));
 
     EXPECT_THROW(writeImage(CalibFileParser("USERX42"), image), std::invalid_argument);
     EXPECT_THROW(writeImage(CalibFileParser("USER_99999999999"), image), std::out_of_range);

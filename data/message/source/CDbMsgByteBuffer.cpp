@@ -171,8 +171,8 @@ T CDbMsgByteBuffer::decode(Span bytes, std::size_t offset) const
     return m_byteOrder == ByteOrder::Reversed ? byteSwapped(value) : value;
 }
 
-/// Passes the item at the read position, when it has that type and is complete, and returns its payload.
-std::optional<CDbMsgByteBuffer::Span> CDbMsgByteBuffer::nextItem(Type type)
+/// The payload of the item at the read position, when it has that type and is complete. The position stays.
+std::optional<CDbMsgByteBuffer::Span> CDbMsgByteBuffer::itemAt(Type type)
 {
     if (!fitsIn(m_used, m_readPosition, headerSize))
         return std::nullopt;
@@ -184,13 +184,29 @@ std::optional<CDbMsgByteBuffer::Span> CDbMsgByteBuffer::nextItem(Type type)
     const auto length = decode<std::int32_t>(header, wordSize);
     if (decode<Type>(header, 0) != type || length < 0 || !fitsIn(m_used, start, static_cast<std::size_t>(length)))
         return std::nullopt;
-    m_readPosition = start + static_cast<std::size_t>(length);
     return Span{m_data.get() + start, static_cast<std::size_t>(length)};
+}
+
+/// Moves the read position past the item that has this payload.
+void CDbMsgByteBuffer::pass(Span payload)
+{
+    m_readPosition =
+        static_cast<std::size_t>(static_cast<const unsigned char*>(payload.data) - m_data.get()) + payload.size;
+}
+
+/// For the kinds of item that take any payload.
+std::optional<CDbMsgByteBuffer::Span> CDbMsgByteBuffer::nextItem(Type type)
+{
+    const std::optional<Span> item = itemAt(type);
+    if (item)
+        pass(*item);
+    return item;
 }
 
 template <typename T>
 bool CDbMsgByteBuffer::getNumber(T& value, Type type)
 {
+    // Unlike any other refusal, a number of the wrong length is passed, and the next read goes on after it.
     const std::optional<Span> item = nextItem(type);
     const bool valid = item && item->size == sizeof(T);
     value = valid ? decode<T>(*item, 0) : 0;
@@ -238,10 +254,12 @@ bool CDbMsgByteBuffer::get(CDbDataTypeNInt& array)
 
 bool CDbMsgByteBuffer::get(CDbDataTypeNBit& bits)
 {
-    const std::optional<Span> item = nextItem(Type::NBit);
+    // A bit array must hold its count and as many words as that count needs, or it stays unread.
+    const std::optional<Span> item = itemAt(Type::NBit);
     const int count = item ? decode<int>(*item, 0) : -1;
     if (count < 0 || !fitsIn(item->size, wordSize, static_cast<std::size_t>(intLenNBit(count)) * wordSize))
         return false;
+    pass(*item);
     std::vector<unsigned int> words(static_cast<std::size_t>(intLenNBit(count)));
     for (std::size_t index = 0; index < words.size(); ++index)
         words[index] = decode<unsigned int>(*item, (index + 1) * wordSize);

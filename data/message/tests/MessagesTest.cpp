@@ -234,6 +234,75 @@ TEST(ByteBuffer, ReadsEitherByteOrderAndRefusesEveryTruncation)
     EXPECT_TRUE(bits == someBits);
 }
 
+TEST(ByteBuffer, ARefusedReadStaysAtItsItem)
+{
+    using Reader = bool (*)(CDbMsgByteBuffer&);
+    const Reader asInteger = [](CDbMsgByteBuffer& buffer) {
+        int value = 0;
+        return buffer.get(value);
+    };
+    const Reader asDouble = [](CDbMsgByteBuffer& buffer) {
+        double value = 0;
+        return buffer.get(value);
+    };
+    const Reader asText = [](CDbMsgByteBuffer& buffer) {
+        QString value;
+        return buffer.get(value);
+    };
+    const Reader asString = [](CDbMsgByteBuffer& buffer) {
+        CDbDataTypeString value;
+        return buffer.get(value);
+    };
+    const Reader asIntegers = [](CDbMsgByteBuffer& buffer) {
+        CDbDataTypeNInt value;
+        return buffer.get(value);
+    };
+    const Reader asBits = [](CDbMsgByteBuffer& buffer) {
+        CDbDataTypeNBit value;
+        return buffer.get(value);
+    };
+    const Reader asBuffer = [](CDbMsgByteBuffer& buffer) {
+        CDbMsgByteBuffer value;
+        return buffer.get(value);
+    };
+    const Reader asRawText = [](CDbMsgByteBuffer& buffer) {
+        const void* data = nullptr;
+        int length = 0;
+        return buffer.get(&data, length, EMsgByteBuffDataType::Text);
+    };
+
+    // Each item is followed by the integer 7, which the next read gets only if the item was passed.
+    const struct
+    {
+        const char* item;
+        Reader read;
+        bool passed;
+    } cases[] = {
+        {"03000000 02000000 6162", asInteger, false},     // another type
+        {"01000000 00010000 01000000", asInteger, false}, // longer than the block
+        {"02000000 FFFFFFFF 00000000", asDouble, false},  // a negative length
+        {"03000000 00010000 6162", asText, false},
+        {"03000000 FFFFFFFF", asString, false},
+        {"03000000 00010000", asRawText, false},
+        {"07000000 00010000 01000000", asIntegers, false},
+        {"04000000 00010000", asBuffer, false},
+        {"05000000 08000000 21000000 04030201", asBits, false}, // 33 bits in one word
+        {"05000000 04000000 FFFFFFFF", asBits, false},          // a negative count
+        {"05000000 02000000 2100", asBits, false},              // no room for the count
+        {"05000000 00000000", asBits, false},
+        {"05000000 00010000 00000000", asBits, false},
+        {"01000000 05000000 0100000000", asInteger, true}, // a number of the wrong length is passed
+        {"02000000 04000000 0000C03F", asDouble, true},
+    };
+    const QByteArray good = QByteArray::fromHex("01000000 04000000 07000000");
+    for (const auto& [item, read, passed] : cases) {
+        CDbMsgByteBuffer buffer = bufferOf(QByteArray::fromHex(item) + good);
+        EXPECT_FALSE(read(buffer)) << item;
+        int next = 0;
+        EXPECT_EQ(buffer.get(next) && next == 7, passed) << item;
+    }
+}
+
 TEST(ByteBuffer, CanHoldAndUnpackItself)
 {
     const QString text(2000, 'x');

@@ -29,7 +29,7 @@ public:
     /// Keeps what fits. The checksum is not refreshed.
     void setCommonStatisticData(const std::uint8_t* bytes, std::uint32_t count);
 
-    /// Takes every record and returns 0.
+    /// Takes every record without a check and returns 0. Without a record it changes nothing and returns 1.
     int setBlock(const Record* record);
     void swapBlock(const Record* record);
     std::ostream& printToStream(std::ostream& os) const override;

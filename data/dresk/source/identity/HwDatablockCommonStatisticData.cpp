@@ -50,6 +50,8 @@ void HwDatablockCommonStatisticData::setCommonStatisticData(const std::uint8_t* 
 
 int HwDatablockCommonStatisticData::setBlock(const Record* record)
 {
+    if (!record)
+        return 1;
     setBlockId(record->header.id);
     setAlignment(record->header.alignment);
     setCommonStatisticData(record->data, record->length);

@@ -102,7 +102,7 @@ TEST(IdentityBlocks, SetBlockLeavesABlockThatVerifies)
               "# Das sind die Statisticdaten Statistics 300\nID:              STATISTICS_300\nOPHOURS:         5\n\n");
 }
 
-TEST(IdentityBlocks, SetBlockRefusesADamagedRecord)
+TEST(IdentityBlocks, SetBlockRefusesADamagedRecordOrNone)
 {
     HwDatablock::registerErrors();
     Pirrel().initialize();
@@ -115,6 +115,19 @@ TEST(IdentityBlocks, SetBlockRefusesADamagedRecord)
     EXPECT_EQ(block.getServiceCode(0), 1);
     const QString error = Pirrel().getErrorGlobalNext();
     EXPECT_TRUE(error.startsWith("202") && error.contains("HwDatablockModification110")) << qPrintable(error);
+
+    const auto refusesNoRecord = [](auto&& block) {
+        const Bytes image = block.getImage();
+        EXPECT_EQ(block.setBlock(nullptr), 1) << block.getId();
+        EXPECT_EQ(block.getImage(), image) << block.getId();
+    };
+    refusesNoRecord(HwDatablockIdent());
+    refusesNoRecord(HwDatablockMiscIdent(HwEVariantEDresk::StreamAuxIdent));
+    refusesNoRecord(HwDatablockServiceData(HwEVariantEDresk::Service209));
+    refusesNoRecord(HwDatablockModification());
+    refusesNoRecord(HwDatablockModification110());
+    refusesNoRecord(HwDatablockStatistic());
+    refusesNoRecord(HwDatablockCommonStatisticData(11310));
 }
 
 TEST(IdentityBlocks, ServiceDataPacksItsFields)

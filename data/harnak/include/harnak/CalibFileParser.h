@@ -57,9 +57,10 @@ public:
     bool writeToFile(std::ostream& out, bool noHeader, bool noEnd) const;
 
     /// Appends the set as the image of a second-edition datablock. With `noHeader`, `out` holds the header already.
-    /// False, with `out` as it was, when a table lacks types or values, a value cannot be stored, or the image would
-    /// be longer than its size field can say. Throws std::invalid_argument or std::out_of_range when the identifier
-    /// (after "USER_") or the update index is no number.
+    /// False, with `out` as it was, when a table lacks types or values, a value cannot be stored, a table is empty (no
+    /// rows, no columns and identifiers of type NONE, which the image cannot tell from the end of its tables), or the
+    /// image would be longer than its size field can say. Throws std::invalid_argument or std::out_of_range when the
+    /// identifier (after "USER_") or the update index is no number.
     bool writeToEepromFile(std::vector<unsigned char>& out, bool noHeader, bool, bool, bool padEnd) const;
 
     /// The code that a datablock has for a type word; 0 for an unknown word.

@@ -79,6 +79,8 @@ private:
     void assign(Span bytes);
     std::unique_ptr<unsigned char[]> reallocate(std::size_t capacity);
     void appendItem(EMsgByteBuffDataType type, std::initializer_list<Span> payload);
+    std::optional<Span> itemAt(EMsgByteBuffDataType type);
+    void pass(Span payload);
     std::optional<Span> nextItem(EMsgByteBuffDataType type);
     template <typename T>
     T decode(Span bytes, std::size_t offset) const;
