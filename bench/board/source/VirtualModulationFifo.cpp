@@ -44,10 +44,10 @@ std::ostream& operator<<(std::ostream& stream, const SlotWrite& write)
     return stream << formatText("slot %u: %u <- 0x%04X", write.slot, write.address, write.value);
 }
 
-VirtualModulationFifo::VirtualModulationFifo(VirtualRegisters& registers, VirtualInterrupts& interrupts)
-    : m_registers(registers), m_interrupts(interrupts)
+VirtualModulationFifo::VirtualModulationFifo(VirtualRegisters& registers, VirtualInterrupts& interrupts,
+                                             VirtualFpgaLoader& fpgas)
+    : m_registers(registers), m_interrupts(interrupts), m_fpgas(fpgas)
 {
-    setBooted(true);
     registers.setValue(statusRegister, statusReady | statusEmpty);
     registers.onWrite(commandRegister, [this](std::uint32_t word) {
         if (const auto write = decode(word))
@@ -57,11 +57,6 @@ VirtualModulationFifo::VirtualModulationFifo(VirtualRegisters& registers, Virtua
         const std::uint16_t word = cell(request >> 9 & 7, request & 0x1FE);
         m_registers.setValue(readDataRegister, request & 1 ? word >> 8 : word & 0xFF);
     });
-}
-
-void VirtualModulationFifo::setBooted(bool booted)
-{
-    m_registers.setValue(bootedRegister, booted);
 }
 
 void VirtualModulationFifo::setStuck(bool stuck)

@@ -65,12 +65,12 @@ private:
 
     VirtualRegisters m_registers;
     VirtualInterrupts m_interrupts{m_registers};
-    VirtualModulationFifo m_fifo{m_registers, m_interrupts};
+    VirtualFpgaLoader m_fpgaLoader{m_registers};
+    VirtualModulationFifo m_fifo{m_registers, m_interrupts, m_fpgaLoader};
     VirtualDiagnosis m_diagnosis{m_registers, m_fifo};
     VirtualSerialBus m_serialBus{m_registers};
     VirtualTimers m_timers{m_registers, m_interrupts};
     VirtualJtagChain m_jtag{m_registers};
-    VirtualFpgaLoader m_fpgaLoader{m_registers};
 
     bool m_driverPresent = true;
     std::uint32_t m_ids = 0; ///< as in the configuration space: the vendor in the low half

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bench/VirtualFpgaLoader.h>
 #include <bench/VirtualInterrupts.h>
 
 #include <array>
@@ -26,16 +27,15 @@ std::ostream& operator<<(std::ostream& stream, const SlotWrite& write);
 class VirtualModulationFifo
 {
 public:
-    static constexpr std::uint32_t bootedRegister = 0x1010;
     static constexpr std::uint32_t statusRegister = 0x1014;
     static constexpr std::uint32_t commandRegister = 0x1400;
     static constexpr unsigned synthesisSlot = 1;
     static constexpr unsigned modulationSlot = 3;
 
-    VirtualModulationFifo(VirtualRegisters& registers, VirtualInterrupts& interrupts);
+    VirtualModulationFifo(VirtualRegisters& registers, VirtualInterrupts& interrupts, VirtualFpgaLoader& fpgas);
 
-    /// True at first.
-    void setBooted(bool booted);
+    /// The FIFO lives in the FPGAs of the slots: this is VirtualFpgaLoader::setBooted().
+    void setBooted(bool booted) { m_fpgas.setBooted(booted); }
     /// A stuck FIFO is full, never empties and answers no read.
     void setStuck(bool stuck);
 
@@ -58,6 +58,7 @@ private:
 
     VirtualRegisters& m_registers;
     VirtualInterrupts& m_interrupts;
+    VirtualFpgaLoader& m_fpgas;
     std::array<std::array<std::uint16_t, 256>, 8> m_slots{};
 };
 

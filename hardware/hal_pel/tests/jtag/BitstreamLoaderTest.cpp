@@ -57,6 +57,49 @@ TEST_F(BitstreamLoaderTest, LoadsTheWholeFileAndReadsTheVersion)
     EXPECT_TRUE(desktop.boxes().empty());
 }
 
+TEST_F(BitstreamLoaderTest, DoneRisesOnlyWhenTheWholeConfigurationHasArrived)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t configurationSize;
+        int fileSize;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"an empty file", 1, 0, false},  {"one byte short", 1025, 1024, false},     {"half of it", 1025, 512, false},
+        {"all of it", 1025, 1025, true}, {"followed by padding", 1025, 1030, true},
+    };
+    startOnBoard();
+    board.fifo().setValue(1, 0, 0x0207);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        board.fpgaLoader().setConfigurationSize(1, test.configurationSize);
+        auto loader = loaderOf(1, QByteArray(test.fileSize, '\x5A'));
+
+        EXPECT_EQ(loader.configureFpga(3), test.loaded);
+        EXPECT_EQ(loader.done(), test.loaded);
+        EXPECT_EQ(loader.getVersion(), test.loaded ? 0x0207 : 0);
+        EXPECT_EQ(board.fpgaLoader().bitstream(1).size(), static_cast<std::size_t>(test.fileSize));
+    }
+}
+
+TEST_F(BitstreamLoaderTest, PullingProgClearsTheFpgaUntilItIsLoadedAgain)
+{
+    startOnBoard();
+    auto loader = loaderOf(3, "data");
+    ASSERT_TRUE(loader.done()) << "loaded before the test";
+
+    board.registers().stick(Bench::VirtualFpgaLoader::initRegister, 0);
+    loader.configureFpga(0);
+    EXPECT_FALSE(loader.done());
+    EXPECT_TRUE(board.fpgaLoader().bitstream(3).empty());
+
+    board.registers().release(Bench::VirtualFpgaLoader::initRegister);
+    EXPECT_TRUE(loader.configureFpga(2));
+    EXPECT_TRUE(loader.done());
+}
+
 TEST_F(BitstreamLoaderTest, WithoutInitNothingIsLoadedAndTheResultIsFalse)
 {
     startOnBoard();
@@ -64,7 +107,7 @@ TEST_F(BitstreamLoaderTest, WithoutInitNothingIsLoadedAndTheResultIsFalse)
     auto loader = loaderOf(0, "data");
 
     EXPECT_FALSE(loader.configureFpga(0));
-    EXPECT_FALSE(loader.configureFpga(2)) << "DONE is high from an earlier load";
+    EXPECT_FALSE(loader.configureFpga(2));
 
     EXPECT_EQ(board.registers().writes(),
               (Writes{{0x1000, 0xFE, 1}, {0x1000, 0xFF}, {0x1000, 0xFE, 1}, {0x1004, 0}, {0x1000, 0xFF}}));
