@@ -63,6 +63,8 @@ public:
 
     bool setChecksum32(std::uint32_t value);
 
+    /// The two pages of tables print what the image holds, whatever its heads claim, and end with one line that says
+    /// where the image held no more.
     virtual std::ostream& printToStream2Edition(std::ostream& os, const HwSDataBlockCfg& cfg) const;
     /// Every table that parses. The stream stays left-adjusted, in fixed notation with two decimals.
     std::ostream& printDebugPageComplete(std::ostream& os, const HwSDataBlockCfg& cfg) const;

@@ -29,17 +29,20 @@ bool readIds(ImageCursor& cursor, ETypeId type, std::size_t count, std::vector<s
 bool DatablockTable::read(ImageCursor& cursor, HwEDataFormatTyp order)
 {
     using namespace SecondEdition;
-    const auto head = cursor.take(columnTypesOffset);
-    if (!head)
-        return false;
+    // A head that the image cuts short keeps what it has, so that it does not pass for the end of the tables.
+    std::string head(cursor.takeUpTo(columnTypesOffset));
+    const bool wholeHead = head.size() == columnTypesOffset;
+    head.resize(columnTypesOffset);
     const auto countAt = [&](std::size_t offset) {
-        const auto count = readField<std::uint16_t>(*head, offset);
+        const auto count = readField<std::uint16_t>(head, offset);
         return order == HwEDataFormatTyp::Intel ? count : byteSwapped(count);
     };
     rows = countAt(rowCountOffset);
     columns = countAt(columnCountOffset);
-    rowIdType = typeOf((*head)[rowIdTypeOffset]);
-    columnIdType = typeOf((*head)[columnIdTypeOffset]);
+    rowIdType = typeOf(head[rowIdTypeOffset]);
+    columnIdType = typeOf(head[columnIdTypeOffset]);
+    if (!wholeHead)
+        return false;
 
     // Zeros behind the last table must not pass for more tables. A table of row identifiers alone has no columns.
     const auto types = cursor.take(columns);

@@ -7,7 +7,9 @@
 #include <common/Text.h>
 #include <dresk/CommonDatablockAccess.h>
 
+#include <algorithm>
 #include <iomanip>
+#include <optional>
 
 namespace VqTolm {
 
@@ -19,6 +21,18 @@ constexpr char pageTitle[] = "############# NEW CONCEPT  #######################
 constexpr char rule[] = "#=======================================================================\n";
 constexpr int valueWidth = 15;
 constexpr int labelWidth = 7;
+
+/// The line with which a page ends where the image holds less than a head claims. Heads come from outside, and a few
+/// bytes may claim billions of cells, so a page prints what the image holds and says here where that ended. A table
+/// or row is counted from 1, as the pages show it.
+void printStop(std::ostream& os, std::uint32_t table, const char* part = nullptr, std::size_t number = 0,
+               std::size_t count = 0)
+{
+    std::string place = "table " + std::to_string(table + 1);
+    if (part)
+        place += ", " + std::string(part) + ' ' + std::to_string(number) + " of " + std::to_string(count);
+    os << "# Stopped at " << place << ": the image holds no more" << std::endl;
+}
 
 /// The texts of one table, in columns of equal width.
 class TableGrid
@@ -34,12 +48,15 @@ public:
             m_columns.push_back(read(VECTOR_COL_DATA, access.getDataType(col, table), col));
     }
 
-    void print(std::ostream& os) const
+    /// False when the image holds fewer rows than the head claims; the page ends with the rows it holds.
+    bool print(std::ostream& os) const
     {
         if (m_access.getColumnIdType(m_table) != ETypeId::NONE)
             printHeading(os, "DESC:", m_columnIds);
         printHeading(os, "TYPE:", m_typeNames);
-        for (std::size_t row = 0; row < m_access.getRowCount(m_table); ++row) {
+        const std::size_t rows = m_access.getRowCount(m_table);
+        const std::size_t held = heldRows();
+        for (std::size_t row = 0; row < held; ++row) {
             os << std::setw(labelWidth) << std::to_string(row + 1) + ':';
             if (row < m_rowIds.size())
                 printCell(os, m_rowIds[row]);
@@ -47,10 +64,27 @@ public:
                 printCell(os, column[row]);
             os << '\n';
         }
+        if (held < rows) {
+            printStop(os, m_table, "row", held + 1, rows);
+            return false;
+        }
         os << std::endl;
+        return true;
     }
 
 private:
+    /// A row is in the image through its identifier or its cells. A head may claim rows with neither, which take no
+    /// bytes at all, so their number alone says nothing about the image.
+    std::size_t heldRows() const
+    {
+        std::optional<std::size_t> held;
+        if (m_access.getRowIdType(m_table) != ETypeId::NONE)
+            held = m_rowIds.size();
+        for (const Texts& column : m_columns)
+            held = std::min(held.value_or(column.size()), column.size());
+        return std::min<std::size_t>(held.value_or(0), m_access.getRowCount(m_table));
+    }
+
     Texts read(VECTOR_TYPE what, ETypeId type, std::uint32_t col)
     {
         Texts texts;
@@ -173,14 +207,23 @@ std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, cons
     os << std::dec << std::left << std::setfill(' ') << std::fixed << std::setprecision(2) << pageTitle;
     printLine("ID:                 ", "USER_" + std::to_string(getId()));
     os << "UPDATE_INDEX:       " << access.getUpdateIndex() << std::endl;
-    for (std::uint32_t table = 0; table < static_cast<std::uint32_t>(access.getBlockCount()); ++table) {
+    const auto tables = static_cast<std::uint32_t>(access.getBlockCount());
+    for (std::uint32_t table = 0; table < tables; ++table) {
         printLine("ROWS:               ", access.getRowCount(table));
         printLine("COLUMNS:            ", access.getColCount(table));
         printLine("ROW_ID_TYPE:        ", getTypeString(access.getRowIdType(table)));
         printLine("COLUMN_ID_TYPE:     ", getTypeString(access.getColumnIdType(table)));
         os << rule;
-        TableGrid(access, table).print(os);
+        if (!TableGrid(access, table).print(os))
+            return os;
     }
+    // The record behind the complete tables is empty where the tables end with the image or with a head of zeros;
+    // anything else there is a table cut short. A list keeps its words in that record.
+    const bool cutShort = access.getRowCount(tables) != 0 || access.getColCount(tables) != 0 ||
+                          access.getRowIdType(tables) != ETypeId::NONE ||
+                          access.getColumnIdType(tables) != ETypeId::NONE;
+    if (cutShort && !isListFormat())
+        printStop(os, tables);
     return os;
 }
 
@@ -188,7 +231,7 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
 {
     const StreamFormatGuard guard(os);
     const int rows = getNumberOfRows(0);
-    const int columns = getNumberOfColumns(0);
+    const int claimedColumns = getNumberOfColumns(0);
     const char* gap = "         ";
 
     os << pageTitle << "# SECTOR:              " << getEepromSector() << '\n'
@@ -196,15 +239,20 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
        << "BLOCK ID:           USER_" << getId() << '\n'
        << "UPDATE INDEX:       " << getUpdateIndex() << '\n'
        << "ROWS:               " << rows << '\n'
-       << "COLUMNS:            " << columns << '\n'
+       << "COLUMNS:            " << claimedColumns << '\n'
        << "ROW_ID_TYPE:        " << getTypeString(getRowIdType()) << '\n'
        << "COLUMN_ID_TYPE:     " << getTypeString(getColumnIdType()) << '\n'
        << rule << '\n';
+
+    // One byte of the image for each column's type: the columns whose type is missing are not in the image.
+    const std::size_t columnTypes = firstTableOffset() + SecondEdition::columnTypesOffset;
+    const int columns = static_cast<int>(
+        std::min<std::size_t>(claimedColumns, getImageLength() - std::min<std::size_t>(columnTypes, getImageLength())));
     for (int column = 1; column <= columns; ++column)
         os << (column == 1 ? "# COL" : "") << gap << column;
     os << '\n';
 
-    ImageCursor rowIds(getImage(), firstTableOffset() + SecondEdition::columnTypesOffset + columns);
+    ImageCursor rowIds(getImage(), columnTypes + columns);
     if (!isCompact())
         rowIds.skipPadding();
     const ImageCursor behindRowIds = behind(rowIds, getRowIdType(), rows);
@@ -222,22 +270,37 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
         os << '\n';
     }
 
-    DatatypeMap2Print columnTypes;
+    DatatypeMap2Print columnTypeMap;
     os << "TYPE: ";
     for (int column = 0; column < columns; ++column) {
         const STypeInfo& type = typeInfoOf(getColumnType(column));
         os << gap << type.name;
-        columnTypes.insert(static_cast<unsigned int>(column), type.type);
+        columnTypeMap.insert(static_cast<unsigned int>(column), type.type);
     }
     os << '\n' << rule << '\n';
+    if (columns < claimedColumns) {
+        os << '\n';
+        printStop(os, 0, "column", static_cast<std::size_t>(columns) + 1, claimedColumns);
+        return os;
+    }
 
+    // A column of a type without a size holds nothing, and a row of nothing but such values is not in the image.
+    const bool rowIdsStored = typeInfoOf(getRowIdType()).size != 0;
+    std::vector<ETypeId> storedTypes;
+    std::copy_if(columnTypeMap.begin(), columnTypeMap.end(), std::back_inserter(storedTypes),
+                 [](ETypeId type) { return typeInfoOf(type).size != 0; });
     for (int row = 1; row <= rows; ++row) {
-        os << '\n' << row << ": ";
-        printNextValue(os, rowIds, getRowIdType());
-        for (const ETypeId type : columnTypes) {
-            // A column of a type without a size holds nothing.
-            if (typeInfoOf(type).size != 0 && !printNextValue(os, cells, type))
-                break;
+        bool held = rowIdsStored || !storedTypes.empty();
+        if (held) {
+            os << '\n' << row << ": ";
+            held = (!rowIdsStored || printNextValue(os, rowIds, getRowIdType())) &&
+                   std::all_of(storedTypes.begin(), storedTypes.end(),
+                               [&](ETypeId type) { return printNextValue(os, cells, type); });
+        }
+        if (!held) {
+            os << '\n';
+            printStop(os, 0, "row", static_cast<std::size_t>(row), rows);
+            return os;
         }
     }
     return os << std::endl;

@@ -39,10 +39,17 @@ public:
     bool atEnd() const { return m_offset == m_image.size(); }
     void skipPadding() { m_offset = std::min(SecondEdition::aligned(m_offset), m_image.size()); }
 
-    std::optional<std::string_view> take(std::size_t count)
+    /// Fewer where the image ends.
+    std::string_view takeUpTo(std::size_t count)
     {
         const std::string_view bytes = m_image.substr(m_offset, count);
         m_offset += bytes.size();
+        return bytes;
+    }
+
+    std::optional<std::string_view> take(std::size_t count)
+    {
+        const std::string_view bytes = takeUpTo(count);
         return bytes.size() == count ? std::optional(bytes) : std::nullopt;
     }
 

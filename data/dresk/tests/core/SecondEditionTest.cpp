@@ -3,6 +3,7 @@
 #include <dresk/HwDatablock2Edition.h>
 #include <hal/IHwVariantEeprom.h>
 #include <testing/CalibText.h>
+#include <testing/OverclaimedTables.h>
 
 #include <random>
 
@@ -114,6 +115,52 @@ void exercise(const Bytes& image)
     block.swapBlock(HwEDataFormatTyp::Ppc, 0, nullptr);
     block.swapBlock(HwEDataFormatTyp::Intel, 0, nullptr);
     EXPECT_EQ(block.getImage(), image);
+}
+
+/// Keeps what a page writes, up to a limit: a page that runs on fails there instead of filling memory.
+class BoundedPage : public std::streambuf
+{
+public:
+    explicit BoundedPage(std::size_t limit) : m_limit(limit) {}
+    const std::string& text() const { return m_text; }
+
+private:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char character = traits_type::to_char_type(c);
+        xsputn(&character, 1);
+        return c;
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        if (m_text.size() + static_cast<std::size_t>(count) > m_limit)
+            throw std::length_error("the page runs past its limit");
+        m_text.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+
+    std::size_t m_limit;
+    std::string m_text;
+};
+
+using Page = std::ostream& (HwDatablock2Edition::*)(std::ostream&, const HwSDataBlockCfg&) const;
+
+std::string pageOf(const Bytes& image, Page page)
+{
+    BoundedPage sink(pageAllowance(image.size()));
+    std::ostream stream(&sink);
+    stream.exceptions(std::ios::badbit);
+    EXPECT_NO_THROW((blockOf(image).*page)(stream, {})) << sink.text().substr(0, 2000);
+    return sink.text();
+}
+
+std::string lastLine(const std::string& text)
+{
+    const std::size_t start = text.size() < 2 ? 0 : text.rfind('\n', text.size() - 2) + 1;
+    return text.substr(start, text.size() - start - 1);
 }
 
 } // namespace
@@ -303,6 +350,25 @@ TEST(SecondEdition, PrintsTheSummaryUnderItsHeading)
     EXPECT_EQ(lines,
               "|| D E B U G - I N F O R M A T I O N | EEPROM / FLASH | Block Summary ||| NEW CONCEPT |SECTOR: 3||"
               "Block Id: Block Name: Update Index: Date:||21000 LEVELS 1.05 ||");
+}
+
+TEST(SecondEdition, PagesStopWhereTheImageHoldsNoMore)
+{
+    for (const OverclaimedTables& tables : overclaimedTables()) {
+        SCOPED_TRACE(tables.what);
+        EXPECT_EQ(lastLine(pageOf(tables.image, &HwDatablock2Edition::printDebugPageComplete)),
+                  tables.completePageStop);
+        const std::string detail = pageOf(tables.image, &HwDatablock2Edition::printDebugPageDetail);
+        if (tables.detailPageStop)
+            EXPECT_EQ(lastLine(detail), tables.detailPageStop);
+        else
+            EXPECT_EQ(detail.find("# Stopped"), std::string::npos) << detail;
+        pageOf(tables.image, &HwDatablock2Edition::printDebugPageSummary);
+    }
+
+    const Bytes valid = calibImage(variedTables());
+    for (const Page page : {&HwDatablock2Edition::printDebugPageComplete, &HwDatablock2Edition::printDebugPageDetail})
+        EXPECT_EQ(pageOf(valid, page).find("# Stopped"), std::string::npos);
 }
 
 TEST(SecondEdition, ReadsTheCompactLayout)

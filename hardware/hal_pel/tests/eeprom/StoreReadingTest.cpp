@@ -2,6 +2,7 @@
 
 #include <dresk/CommonDatablockAccess.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
+#include <testing/OverclaimedTables.h>
 
 #include <random>
 
@@ -119,6 +120,25 @@ TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)
         store->dumpDatablocksToFile(folder.path("dump").toStdString());
         store->checkDatablockAccepted(15023, newBlock(blockImage(15023, 16, 4)));
         EXPECT_EQ(bytesAt(*eeprom, 0, 44), identImage("DET")) << round;
+    }
+}
+
+TEST_F(StoreReading, DumpStopsWhereATableImageHoldsNoMore)
+{
+    const TemporaryFolder folder;
+    const QString dumpFile = folder.path("dump");
+    for (const OverclaimedTables& tables : overclaimedTables(20033)) {
+        SCOPED_TRACE(tables.what);
+        const Bytes chip = joined({identImage("DET"), tables.image, endMarker});
+        eeprom->load(0, chip);
+        const Store store = open(eepromDevice);
+        ASSERT_EQ(intactImage(store, 20033), tables.image);
+
+        store->dumpDatablocksToFile(dumpFile.toStdString());
+        const QByteArray dump = readFile(dumpFile);
+        EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
+        EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop + '\n')) << dump.left(4000).toStdString();
+        EXPECT_TRUE(dump.contains("# Das ist der END Block")) << "the blocks behind it are dumped";
     }
 }
 

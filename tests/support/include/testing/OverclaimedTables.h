@@ -1,0 +1,73 @@
+#pragma once
+
+#include <dresk/HwDatablock2Edition.h>
+
+#include <QByteArray>
+
+#include <vector>
+
+// For test programs that link Dresk.
+
+namespace VqTolm::Testing {
+
+/// A second-edition image with update index 1.05 and these tables, given in hexadecimal, with its size and both
+/// checksums right: a store takes it as intact.
+inline Bytes sealedTables(const char* tablesInHex, std::uint16_t id = 21000)
+{
+    constexpr std::size_t updateIndexOffset = 12;
+    constexpr std::size_t firstTableOffset = 14;
+    const QByteArray tables = QByteArray::fromHex(tablesInHex);
+    Bytes image(firstTableOffset);
+    image.insert(image.end(), tables.begin(), tables.end());
+    writeField(image, 0, HwSDatablockHeader{id, static_cast<std::uint16_t>(image.size()), 0, 0});
+    writeField<std::int16_t>(image, updateIndexOffset, 105);
+    HwDatablock2Edition block;
+    block.setDataWithoutChecksumCheck(image.data(), static_cast<std::uint32_t>(image.size()));
+    block.setChecksum32(block.computeChecksum32());
+    block.setChecksum(block.computeChecksum());
+    return block.getImage();
+}
+
+/// An image whose table heads claim more than it holds, and the lines with which its pages stop.
+struct OverclaimedTables
+{
+    const char* what;
+    Bytes image;
+    const char* completePageStop;
+    /// Null where the first table is whole, so that the detail page has no reason to stop.
+    const char* detailPageStop;
+};
+
+inline std::vector<OverclaimedTables> overclaimedTables(std::uint16_t id = 21000)
+{
+    // Heads of rows without identifiers or cells, which take no bytes: each head occupies 8 bytes with its padding,
+    // but the first, which begins 2 bytes before a multiple of 4.
+    const QByteArray emptyRows = "ffff 0000 00 00" + QByteArray("ffff 0000 00 00 0000").repeated((1020 - 20) / 8);
+    // 2 rows with UINT8 identifiers, and one UINT16 column.
+    const QByteArray table = "0200 0100 01 00 03 000000 0102 0000 3412 7856";
+
+    return {
+        {"65535 rows and columns in 18 bytes", sealedTables("ffff ffff", id),
+         "# Stopped at table 1: the image holds no more",
+         "# Stopped at table 1, column 1 of 65535: the image holds no more"},
+        {"16384 rows and columns, with 16 column types",
+         sealedTables("0040 0040 01 01 " + QByteArray("01").repeated(16), id),
+         "# Stopped at table 1: the image holds no more",
+         "# Stopped at table 1, column 17 of 16384: the image holds no more"},
+        {"1020 bytes of heads of empty rows", sealedTables(emptyRows, id),
+         "# Stopped at table 1, row 1 of 65535: the image holds no more",
+         "# Stopped at table 1, row 1 of 65535: the image holds no more"},
+        {"a table cut short in its cells", sealedTables("0200 0100 01 00 03 000000 0102 0000 3412", id),
+         "# Stopped at table 1: the image holds no more", "# Stopped at table 1, row 2 of 2: the image holds no more"},
+        {"a whole table and one cut short", sealedTables(table + "0100 0100 01 00 03 00", id),
+         "# Stopped at table 2: the image holds no more", nullptr},
+    };
+}
+
+/// What a page or a dump of that many bytes of images may write: its fixed lines, and a few lines for each byte.
+constexpr std::size_t pageAllowance(std::size_t imageBytes)
+{
+    return 2048 + 16 * imageBytes;
+}
+
+} // namespace VqTolm::Testing
