@@ -93,8 +93,10 @@ TEST_F(Remote, PassesTextToTheGeneratorAndItsAnswerBack)
     generator.takeCommands();
     ScpiClient client(port());
     EXPECT_EQ(client.query("TRANS:Sour:Freq?"), "12500000000");
-    EXPECT_EQ(client.readLine(), "") << "The generator's line feed is part of its answer.";
-    EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?"));
+    EXPECT_EQ(client.query("*IDN?"), identification) << "The generator's line end is no answer of its own.";
+    // A command that the generator does not answer gives no line at all.
+    EXPECT_EQ(client.query("TRANS:OUTP ON;*IDN?"), identification);
+    EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?", "OUTP ON"));
 }
 
 TEST_F(Remote, CannotPassALevelAbove10DbmToTheGenerator)
