@@ -4,6 +4,7 @@
 #include <platform/Folders.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -44,6 +45,35 @@ PropertyStore& PropertyStore::instance()
     // Never destroyed: destructors of other statics still read properties.
     static PropertyStore& store = *new PropertyStore;
     return store;
+}
+
+PropertyStore::State PropertyStore::state() const
+{
+    const std::lock_guard lock(m_mutex);
+    State state{m_layout,           m_presets,     m_values, m_initialised, m_preferredMasterKey,
+                m_defaultMasterKey, runtimeFile(), {}};
+    QFile file(state.runtimeFile);
+    if (file.open(QIODevice::ReadOnly))
+        state.runtimeFileBytes = file.readAll();
+    return state;
+}
+
+void PropertyStore::setState(const State& state)
+{
+    const std::lock_guard lock(m_mutex);
+    m_layout = state.layout;
+    m_presets = state.presets;
+    m_values = state.values;
+    m_initialised = state.initialised;
+    m_preferredMasterKey = state.preferredMasterKey;
+    m_defaultMasterKey = state.defaultMasterKey;
+
+    QFile file(state.runtimeFile);
+    if (!state.runtimeFileBytes) {
+        file.remove();
+    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*state.runtimeFileBytes) < 0) {
+        driLog(nullptr, 0, "Cannot restore %s", qPrintable(state.runtimeFile));
+    }
 }
 
 FolderLayout PropertyStore::layout() const

@@ -37,7 +37,23 @@ private:
 class PropertyStore
 {
 public:
+    /// All of the state, with the runtime file's bytes; an absent file has none.
+    struct State
+    {
+        FolderLayout layout;
+        IniValues presets;
+        std::optional<IniValues> values;
+        bool initialised = false;
+        QString preferredMasterKey;
+        QString defaultMasterKey;
+        QString runtimeFile;
+        std::optional<QByteArray> runtimeFileBytes;
+    };
+
     static PropertyStore& instance();
+
+    State state() const;
+    void setState(const State& state);
 
     FolderLayout layout() const;
     void setLayout(QString FolderLayout::*field, const QString& value);

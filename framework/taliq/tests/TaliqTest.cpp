@@ -1,6 +1,7 @@
 #include <fennox/Debug.h>
 #include <taliq/CXmlWriter.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
 
 #include <testing/Files.h>
@@ -23,6 +24,7 @@ protected:
     /// As the next start of the program would.
     void readAgain() { TAVProperties::setRootDir(root.path()); }
 
+    const TAVPropertiesSnapshot before;
     Testing::TemporaryFolder root;
 };
 
@@ -68,6 +70,25 @@ TEST_F(Properties, StartUpValuesCountOnlyBeforeTheFirstAccess)
     readAgain();
     EXPECT_EQ(TAVProperties::getIntegerProperty("StartupProcess", "RequiredMemoryMB", 0), 64);
     EXPECT_EQ(TAVProperties::getMasterKey(), "early");
+}
+
+TEST_F(Properties, ASnapshotPutsBackValuesFoldersAndTheRuntimeFile)
+{
+    writeFile(root.path("bin/rc/a.ini"), "[S]\nkey=shipped\n");
+    TAVProperties::setStringProperty("S", "key", "before");
+    const QString appFolder = TAVProperties::getAppRwPath();
+    {
+        const TAVPropertiesSnapshot snapshot;
+        TAVProperties::setStringProperty("S", "key", "during");
+        TAVProperties::setStringProperty("S", "added", "1");
+        TAVProperties::setInstrumentName("Elsewhere");
+    }
+    EXPECT_EQ(TAVProperties::getAppRwPath(), appFolder);
+    EXPECT_EQ(TAVProperties::getStringProperty("S", "key"), "before");
+    EXPECT_EQ(TAVProperties::getStringProperty("S", "added", "absent"), "absent");
+    EXPECT_EQ(readFile(appFolder + "/rc/zz-runtime.ini"), "[S]\nkey=before\n");
+    readAgain();
+    EXPECT_EQ(TAVProperties::getStringProperty("S", "key"), "before");
 }
 
 TEST_F(Properties, FoldersFollowRootAndInstrument)

@@ -5,6 +5,7 @@
 #include <pirrel/Pirrel.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/Files.h>
 #include <testing/ListedPciBus.h>
 #include <testing/RecordingDesktop.h>
@@ -39,7 +40,12 @@ protected:
 
     ~HalFixture() override { stopLayer(); }
 
-    /// They lie on top of the installation's, and stay for the rest of the test.
+private:
+    const TAVPropertiesSnapshot m_properties;
+
+protected:
+    /// They lie on top of the installation's, and stay for the rest of the test, after which the fixture puts back
+    /// the properties it found.
     static void setProperties(const Properties& properties)
     {
         for (const Property& property : properties)
