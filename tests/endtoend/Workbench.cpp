@@ -9,6 +9,8 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
+#include <algorithm>
+
 namespace VqTolm::Testing {
 
 namespace {
@@ -59,14 +61,42 @@ QList<QByteArray> ScpiClient::takeErrors()
     return errors;
 }
 
-Workbench::Workbench() : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed)
+Environment::~Environment()
 {
-    qputenv("VANTOR_USB", multiplier.usbSetting().c_str());
-    qputenv("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
-    qputenv("VANTOR_VISA_PORT", QByteArray::number(generator.port()));
+    for (auto before = m_before.rbegin(); before != m_before.rend(); ++before) {
+        if (before->second)
+            qputenv(before->first, *before->second);
+        else
+            qunsetenv(before->first);
+    }
+}
+
+void Environment::set(const char* name, const QByteArray& value)
+{
+    const bool known =
+        std::any_of(m_before.begin(), m_before.end(), [&](const auto& kept) { return qstrcmp(kept.first, name) == 0; });
+    if (!known)
+        m_before.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv(name, value);
+}
+
+Workbench::Workbench()
+    : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed), m_startFolder(QDir::currentPath())
+{
+    environment.set("XDG_DATA_HOME", QFile::encodeName(folder.path("data")));
+    environment.set("VANTOR_USB", multiplier.usbSetting().c_str());
+    environment.set("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
+    environment.set("VANTOR_VISA_PORT", QByteArray::number(generator.port()));
     QDir::setCurrent(binFolder());
     // Bound and not listening: no other test is given this port, and the server can still have it.
     m_portReservation.bind(QHostAddress::Any, 0, QAbstractSocket::ShareAddress);
+}
+
+Workbench::~Workbench()
+{
+    // The program runs in bin/ until its very end.
+    application.reset();
+    QDir::setCurrent(m_startFolder);
 }
 
 void Workbench::start(const Bench::MultiplierProfile& profile)
