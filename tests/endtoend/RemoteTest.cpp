@@ -192,9 +192,14 @@ TEST_F(Remote, AClientThatNeverReadsBlocksNeitherTheNextNorTheExit)
     const auto flood = [](ScpiClient& client) {
         client.socket.setReadBufferSize(1);
         client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
-        do {
+        // Some ten rounds fill them. A server that answers nothing would let the client write for ever.
+        constexpr int mostRounds = 100;
+        for (int round = 0; round < mostRounds; ++round) {
             client.socket.write(QByteArray("*IDN?\n").repeated(100000));
-        } while (waitUntil([&] { return client.socket.bytesToWrite() == 0; }, std::chrono::milliseconds(500)));
+            if (!waitUntil([&] { return client.socket.bytesToWrite() == 0; }, std::chrono::milliseconds(500)))
+                return;
+        }
+        ADD_FAILURE() << "The server never stopped reading.";
     };
 
     ScpiClient deaf(port());

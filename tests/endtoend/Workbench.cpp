@@ -3,6 +3,7 @@
 #include <taliq/TAVProperties.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QHostAddress>
@@ -14,6 +15,9 @@
 namespace VqTolm::Testing {
 
 namespace {
+
+/// As long as waitUntil waits: it only keeps a program that no longer reacts from hanging the test.
+constexpr std::chrono::seconds reactionLimit(60);
 
 void require(bool condition, const char* complaint)
 {
@@ -112,8 +116,13 @@ void Workbench::start(const Bench::MultiplierProfile& profile)
 
 void Workbench::quit()
 {
+    constexpr int stillRunning = -1;
     QTimer::singleShot(0, &window().mainWidget, &QWidget::close);
-    EXPECT_EQ(QApplication::exec(), 0);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QApplication::exit(stillRunning); });
+    limit.start(reactionLimit);
+    EXPECT_EQ(QApplication::exec(), 0) << "The program did not end when its window was closed.";
     application.reset();
 }
 
@@ -152,9 +161,17 @@ void Workbench::enter(QLineEdit& edit, const QString& text)
 void Workbench::clickAndAnswer(QAbstractButton& button, const std::function<void(QDialog&)>& answer)
 {
     QTimer poll;
+    const QDeadlineTimer deadline(reactionLimit);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!deadline.hasExpired()) {
             answer(*dialog);
+        } else {
+            ADD_FAILURE() << "The dialog did not close on its answer.";
+            dialog->reject();
+        }
     });
     poll.start(1);
     click(button);
