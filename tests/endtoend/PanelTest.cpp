@@ -274,7 +274,7 @@ TEST_F(Panel, ShowsTheGeneratorsIdentificationAndErrors)
 
 TEST_F(Panel, RefusesGeneratorControlWithoutVisaAndAPrivilegedPort)
 {
-    qputenv("VANTOR_VISA_LIBRARY", "libm.so.6");
+    environment.set("VANTOR_VISA_LIBRARY", "libm.so.6");
     start(Preset::tuningDac);
     configure({});
     EXPECT_EQ(shown(panel().m_InfoLabel), "visa32.dll not found");

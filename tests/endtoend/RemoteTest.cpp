@@ -93,8 +93,10 @@ TEST_F(Remote, PassesTextToTheGeneratorAndItsAnswerBack)
     generator.takeCommands();
     ScpiClient client(port());
     EXPECT_EQ(client.query("TRANS:Sour:Freq?"), "12500000000");
-    EXPECT_EQ(client.readLine(), "") << "The generator's line feed is part of its answer.";
-    EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?"));
+    EXPECT_EQ(client.query("*IDN?"), identification) << "The generator's line end is no answer of its own.";
+    // A command that the generator does not answer gives no line at all.
+    EXPECT_EQ(client.query("TRANS:OUTP ON;*IDN?"), identification);
+    EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?", "OUTP ON"));
 }
 
 TEST_F(Remote, CannotPassALevelAbove10DbmToTheGenerator)
@@ -190,9 +192,14 @@ TEST_F(Remote, AClientThatNeverReadsBlocksNeitherTheNextNorTheExit)
     const auto flood = [](ScpiClient& client) {
         client.socket.setReadBufferSize(1);
         client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
-        do {
+        // Some ten rounds fill them. A server that answers nothing would let the client write for ever.
+        constexpr int mostRounds = 100;
+        for (int round = 0; round < mostRounds; ++round) {
             client.socket.write(QByteArray("*IDN?\n").repeated(100000));
-        } while (waitUntil([&] { return client.socket.bytesToWrite() == 0; }, std::chrono::milliseconds(500)));
+            if (!waitUntil([&] { return client.socket.bytesToWrite() == 0; }, std::chrono::milliseconds(500)))
+                return;
+        }
+        ADD_FAILURE() << "The server never stopped reading.";
     };
 
     ScpiClient deaf(port());

@@ -3,15 +3,21 @@
 #include <taliq/TAVProperties.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QHostAddress>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
+#include <algorithm>
+
 namespace VqTolm::Testing {
 
 namespace {
+
+/// As long as waitUntil waits: it only keeps a program that no longer reacts from hanging the test.
+constexpr std::chrono::seconds reactionLimit(60);
 
 void require(bool condition, const char* complaint)
 {
@@ -59,14 +65,42 @@ QList<QByteArray> ScpiClient::takeErrors()
     return errors;
 }
 
-Workbench::Workbench() : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed)
+Environment::~Environment()
 {
-    qputenv("VANTOR_USB", multiplier.usbSetting().c_str());
-    qputenv("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
-    qputenv("VANTOR_VISA_PORT", QByteArray::number(generator.port()));
+    for (auto before = m_before.rbegin(); before != m_before.rend(); ++before) {
+        if (before->second)
+            qputenv(before->first, *before->second);
+        else
+            qunsetenv(before->first);
+    }
+}
+
+void Environment::set(const char* name, const QByteArray& value)
+{
+    const bool known =
+        std::any_of(m_before.begin(), m_before.end(), [&](const auto& kept) { return qstrcmp(kept.first, name) == 0; });
+    if (!known)
+        m_before.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv(name, value);
+}
+
+Workbench::Workbench()
+    : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed), m_startFolder(QDir::currentPath())
+{
+    environment.set("XDG_DATA_HOME", QFile::encodeName(folder.path("data")));
+    environment.set("VANTOR_USB", multiplier.usbSetting().c_str());
+    environment.set("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
+    environment.set("VANTOR_VISA_PORT", QByteArray::number(generator.port()));
     QDir::setCurrent(binFolder());
     // Bound and not listening: no other test is given this port, and the server can still have it.
     m_portReservation.bind(QHostAddress::Any, 0, QAbstractSocket::ShareAddress);
+}
+
+Workbench::~Workbench()
+{
+    // The program runs in bin/ until its very end.
+    application.reset();
+    QDir::setCurrent(m_startFolder);
 }
 
 void Workbench::start(const Bench::MultiplierProfile& profile)
@@ -82,8 +116,13 @@ void Workbench::start(const Bench::MultiplierProfile& profile)
 
 void Workbench::quit()
 {
+    constexpr int stillRunning = -1;
     QTimer::singleShot(0, &window().mainWidget, &QWidget::close);
-    EXPECT_EQ(QApplication::exec(), 0);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QApplication::exit(stillRunning); });
+    limit.start(reactionLimit);
+    EXPECT_EQ(QApplication::exec(), 0) << "The program did not end when its window was closed.";
     application.reset();
 }
 
@@ -122,9 +161,17 @@ void Workbench::enter(QLineEdit& edit, const QString& text)
 void Workbench::clickAndAnswer(QAbstractButton& button, const std::function<void(QDialog&)>& answer)
 {
     QTimer poll;
+    const QDeadlineTimer deadline(reactionLimit);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!deadline.hasExpired()) {
             answer(*dialog);
+        } else {
+            ADD_FAILURE() << "The dialog did not close on its answer.";
+            dialog->reject();
+        }
     });
     poll.start(1);
     click(button);

@@ -6,12 +6,15 @@
 
 #include <bench/VirtualGenerator.h>
 #include <bench/VirtualMultiplier.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/Files.h>
 #include <testing/Wait.h>
 
 #include <QTcpSocket>
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 class QDialog;
 
@@ -36,6 +39,21 @@ public:
     QTcpSocket socket;
 };
 
+/// Variables of the environment, set for as long as it lives. Afterwards they are as they were before.
+class Environment
+{
+public:
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment();
+
+    void set(const char* name, const QByteArray& value);
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_before;
+};
+
 /// Vantor between a virtual multiplier and a virtual generator, and an operator's hands.
 class Workbench : public testing::Test
 {
@@ -43,6 +61,7 @@ protected:
     using Preset = Bench::MultiplierPreset;
 
     Workbench();
+    ~Workbench() override;
 
     void start(Preset preset) { start(Bench::presetProfile(preset)); }
     void start(const Bench::MultiplierProfile& profile);
@@ -77,12 +96,18 @@ protected:
     /// Everything that the generator got since the last call must end with this setting.
     void expectGeneratorSetting(const std::string& hertz, const std::string& level, const std::string& state);
 
+    // The program keeps its properties for the rest of the process, and the next test must find them as a program
+    // that starts does. Made first, so that it puts them back after the program has ended.
+    TAVPropertiesSnapshot properties;
     TemporaryFolder folder;
+    /// Also gives the test an application-data folder of its own, and with it a settings file of its own.
+    Environment environment;
     Bench::VirtualMultiplier multiplier;
     Bench::VirtualGenerator generator;
     std::unique_ptr<Application> application;
 
 private:
+    const QString m_startFolder;
     QTcpSocket m_portReservation;
 };
 

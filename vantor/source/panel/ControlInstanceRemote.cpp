@@ -108,6 +108,10 @@ void ControlInstance::passThrough(const QString& command)
     QString reply;
     int status = 0;
     m_Generator.sendPassThrough(reply, command, status);
+    // The server ends every reply with its own line feed; with the generator's, the client would read an empty line
+    // and be one answer behind from then on.
+    while (reply.endsWith('\n') || reply.endsWith('\r'))
+        reply.chop(1);
     emit sendScpiResponse(reply);
     if (status < 0)
         showInfo(PanelStyle::remoteErrorText, PanelStyle::shortInfoTime);
