@@ -127,22 +127,26 @@ TEST_F(Driver, ListOperationsBecomeTheirRequests)
 
 TEST_F(Driver, TheDacInterfaceAsksForBar4OnceAndChecksPhaseSettings)
 {
-    HwDriverDacIf driver(&startOnBoard({}, {{"KernelMisc", "DacIfBar4Address", "0x1234"}}), devicePath);
-    VqPciSGetDacIfBAR4Info info{};
-    EXPECT_FALSE(driver.getBar4Info(&info)) << "a closed device's silence must not be kept or stored";
-    board.setAnswer(PciRequest::DacIfGetBar4Info, {0, 0, 0, 0x30, 9});
-    ASSERT_EQ(driver.createDriverInstance(), 0);
-    EXPECT_TRUE(driver.getBar4Info(&info));
-    EXPECT_EQ(info.bar4Address, 0x1234u);
-    EXPECT_EQ(info.driverData[0], 9);
-    EXPECT_THAT(takeRequests(), ElementsAre(Words{0xA0002034}, Words{0xA0002348, 1000}));
+    // The board's answer is kept while the layer is loaded; a new layer asks again.
+    for (const std::uint8_t driverData : {9, 10}) {
+        stopLayer();
+        HwDriverDacIf driver(&startOnBoard({}, {{"KernelMisc", "DacIfBar4Address", "0x1234"}}), devicePath);
+        VqPciSGetDacIfBAR4Info info{};
+        EXPECT_FALSE(driver.getBar4Info(&info)) << "a closed device's silence must not be kept or stored";
+        board.setAnswer(PciRequest::DacIfGetBar4Info, {0, 0, 0, 0x30, driverData});
+        ASSERT_EQ(driver.createDriverInstance(), 0);
+        EXPECT_TRUE(driver.getBar4Info(&info));
+        EXPECT_EQ(info.bar4Address, 0x1234u);
+        EXPECT_EQ(info.driverData[0], driverData);
+        EXPECT_THAT(takeRequests(), ElementsAre(Words{0xA0002034}, Words{0xA0002348, 1000}));
 
-    tag_VqPciStructPhaseSettings settings{{0, 0, 0, 0, 999, 0, 0}};
-    EXPECT_FALSE(driver.phaseSettings(&settings));
-    settings.words[4] = 1000;
-    EXPECT_TRUE(driver.phaseSettings(&settings));
-    EXPECT_THAT(takeRequests(),
-                ElementsAre(Words{0xA00024B4}, Words{0xA0002258, 0, 0, 0, 0, 1000, 0, 0}, Words{0xA00024B0}));
+        tag_VqPciStructPhaseSettings settings{{0, 0, 0, 0, 999, 0, 0}};
+        EXPECT_FALSE(driver.phaseSettings(&settings));
+        settings.words[4] = 1000;
+        EXPECT_TRUE(driver.phaseSettings(&settings));
+        EXPECT_THAT(takeRequests(),
+                    ElementsAre(Words{0xA00024B4}, Words{0xA0002258, 0, 0, 0, 0, 1000, 0, 0}, Words{0xA00024B0}));
+    }
 }
 
 TEST_F(Driver, TheWindowAccessesRegistersWithTheirWidthAndTracesWords)
