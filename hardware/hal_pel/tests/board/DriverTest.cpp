@@ -173,10 +173,15 @@ TEST_F(Driver, TheWindowAccessesRegistersWithTheirWidthAndTracesWords)
     using Write = Bench::RegisterWrite;
     EXPECT_THAT(board.registers().writes(), ElementsAre(Write{0x100, 0x11223344}, Write{0x104, 0xAB},
                                                         Write{0x102, 0xBEEF, 2}, Write{0x101, 0x55, 1}));
-    ASSERT_EQ(window().getVirtualBaseAddress(), 0x1000000u);
-    EXPECT_EQ(readFile(tracePath), "WRITING:     ADDR: 0x01000100   SIZE: 0x00000008   DATA: 0x11223344\n"
-                                   "             ADDR: 0x01000104                  DATA: 0x000000ab\n"
-                                   "READING:     ADDR: 0x1000100     DATA: 0xbeef5544\n");
+    // Every board that the process opens gets a base address of its own.
+    const unsigned long long base = board.registers().address();
+    ASSERT_EQ(window().getVirtualBaseAddress(), base);
+    EXPECT_EQ(readFile(tracePath),
+              QString::asprintf("WRITING:     ADDR: 0x%08llx   SIZE: 0x00000008   DATA: 0x11223344\n"
+                                "             ADDR: 0x%08llx                  DATA: 0x000000ab\n"
+                                "READING:     ADDR: 0x%llx     DATA: 0xbeef5544\n",
+                                base + 0x100, base + 0x104, base + 0x100)
+                  .toLatin1());
 }
 
 TEST_F(Driver, APollEndsOnItsConditionOrSignalsATimeOut)
