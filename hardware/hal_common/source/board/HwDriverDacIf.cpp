@@ -24,6 +24,11 @@ std::uint32_t configuredBar4(int propertyFlags)
 
 } // namespace
 
+void HwDriverDacIf::resetSharedState()
+{
+    bar4AddrInfo.reset();
+}
+
 int HwDriverDacIf::createDriverInstance()
 {
     if (!isSimulated()) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::uint32_t idCodeBits = 32;
 
-std::atomic<std::uint32_t> virtexIIIdCode = 0x01028093;
+constexpr std::uint32_t virtexIIIdCodeAtLoad = 0x01028093;
+
+std::atomic<std::uint32_t> virtexIIIdCode = virtexIIIdCodeAtLoad;
 
 void shiftInstruction(HwJtagInterface& controller, HwEJtagDevice device, std::uint32_t instruction,
                       std::uint32_t length, bool last)
@@ -54,6 +56,11 @@ int HwFpga::configure(HwEJtagDevice device, const QString& file)
 int HwConfDevice::configure(HwEJtagDevice device, const QString& file)
 {
     return configureConfDevice(device, getAction2Process(), file);
+}
+
+void HwVirtexIIFpga::resetSharedState()
+{
+    virtexIIIdCode = virtexIIIdCodeAtLoad;
 }
 
 std::uint32_t HwVirtexIIFpga::getDeviceIdCode() const

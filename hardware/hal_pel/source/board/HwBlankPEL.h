@@ -16,6 +16,9 @@ public:
     explicit HwBlankPEL(IHwRepository& repository);
     ~HwBlankPEL() override;
 
+    /// Back to the state at load time. The library can stay loaded after it has been closed.
+    static void resetSharedState() { blankDelay = 0.0; }
+
     void resetBlankControlBit1() override;
     void setBlankControlBit1() override;
     void startBlank() override;

@@ -76,6 +76,12 @@ void HwIoPortPEL::releaseDigiPort(IHwRepository* repository)
         delete std::exchange(m_pRef, nullptr);
 }
 
+void HwIoPortPEL::resetSharedState()
+{
+    for (Port& port : ports)
+        port.mirror = 0;
+}
+
 void HwIoPortPEL::Set(HwEDigitalPort port, HwEDigitalPortBit bits)
 {
     if (Port* target = findChangeablePort(port)) {

@@ -20,6 +20,8 @@ public:
     static HwIoPortPEL* GetDigiPort(IHwRepository* repository);
     /// Ends that object if it works for this repository.
     static void releaseDigiPort(IHwRepository* repository);
+    /// Back to the mirrors at load time. The library can stay loaded after it has been closed.
+    static void resetSharedState();
 
     void Set(HwEDigitalPort port, HwEDigitalPortBit bits) override;
     void Reset(HwEDigitalPort port, HwEDigitalPortBit bits) override;

@@ -1,5 +1,6 @@
 #include "repository/HwRepositoryImplementationPEL.h"
 
+#include "board/HwBlankPEL.h"
 #include "board/HwHardwareAccessPelIfbBar0.h"
 #include "board/HwIoPortPEL.h"
 #include "diagnosis/HwDiagnosePEL.h"
@@ -11,11 +12,13 @@
 #include <dresk/HwDebug.h>
 #include <fennox/Debug.h>
 #include <hal/IHwVariantEeprom.h>
+#include <hal_common/board/HwDriverDacIf.h>
 #include <hal_common/board/HwDriverInterface.h>
 #include <hal_common/board/HwPnPManager.h>
 #include <hal_common/board/IHwListModeRecorder.h>
 #include <hal_common/board/IHwPelWrite2BusAndTrace.h>
 #include <hal_common/interrupts/HwInterruptController.h>
+#include <hal_common/jtag/HwJtagDevice.h>
 #include <hal_common/modulation/IHwPelDCon.h>
 #include <hal_common/modulation/IHwShadowRegPEL.h>
 #include <hal_common/repository/CHwHalStateMachine.h>
@@ -82,6 +85,10 @@ HwRepositoryImplementationPEL::~HwRepositoryImplementationPEL()
         s_serviceExtCount = 0;
         s_modelDetected = false;
         HwPelModRegisters::resetSharedState();
+        HwIoPortPEL::resetSharedState();
+        HwBlankPEL::resetSharedState();
+        HwDriverDacIf::resetSharedState();
+        HwVirtexIIFpga::resetSharedState();
     }
     TAVUtility::traceMessage("~HwRepositoryImplementationPEL: end - destructor");
 }

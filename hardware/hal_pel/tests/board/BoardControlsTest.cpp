@@ -42,8 +42,26 @@ TEST_F(BoardControls, PortObjectsShareTheirMirrors)
 TEST_F(BoardControls, TheProcessWidePortDoesNotOutliveItsRepository)
 {
     for (int round = 0; round < 2; ++round) {
-        HwIoPortPEL::GetDigiPort(&startOnBoard())->Set(Port::UserOutput, 1);
+        HwIoPortPEL* port = HwIoPortPEL::GetDigiPort(&startOnBoard());
+        port->Set(Port::UserOutput, 1);
         EXPECT_THAT(board.registers().writes(), ElementsAre(Write{0x2008, 0x100}, Write{0x2014, 1}));
+        // Mirrors that a new layer must not inherit.
+        port->SetValue(Port::Output, 0x2);
+        port->SetValue(Port::UserOutput, 0x40);
+        stopLayer();
+    }
+}
+
+TEST_F(BoardControls, TheBlankDelayEndsWithTheLayer)
+{
+    for (int round = 0; round < 2; ++round) {
+        std::unique_ptr<IHwBlankPEL> blank(startOnBoard().createHwBlank());
+        const ManualClock clock;
+        blank->startBlank();
+        blank->stopBlank();
+        EXPECT_EQ(clock.slept(), std::chrono::nanoseconds(0)) << "in round " << round;
+        blank->enableBlankDelay();
+        blank.reset();
         stopLayer();
     }
 }

@@ -127,22 +127,26 @@ TEST_F(Driver, ListOperationsBecomeTheirRequests)
 
 TEST_F(Driver, TheDacInterfaceAsksForBar4OnceAndChecksPhaseSettings)
 {
-    HwDriverDacIf driver(&startOnBoard({}, {{"KernelMisc", "DacIfBar4Address", "0x1234"}}), devicePath);
-    VqPciSGetDacIfBAR4Info info{};
-    EXPECT_FALSE(driver.getBar4Info(&info)) << "a closed device's silence must not be kept or stored";
-    board.setAnswer(PciRequest::DacIfGetBar4Info, {0, 0, 0, 0x30, 9});
-    ASSERT_EQ(driver.createDriverInstance(), 0);
-    EXPECT_TRUE(driver.getBar4Info(&info));
-    EXPECT_EQ(info.bar4Address, 0x1234u);
-    EXPECT_EQ(info.driverData[0], 9);
-    EXPECT_THAT(takeRequests(), ElementsAre(Words{0xA0002034}, Words{0xA0002348, 1000}));
+    // The board's answer is kept while the layer is loaded; a new layer asks again.
+    for (const std::uint8_t driverData : {9, 10}) {
+        stopLayer();
+        HwDriverDacIf driver(&startOnBoard({}, {{"KernelMisc", "DacIfBar4Address", "0x1234"}}), devicePath);
+        VqPciSGetDacIfBAR4Info info{};
+        EXPECT_FALSE(driver.getBar4Info(&info)) << "a closed device's silence must not be kept or stored";
+        board.setAnswer(PciRequest::DacIfGetBar4Info, {0, 0, 0, 0x30, driverData});
+        ASSERT_EQ(driver.createDriverInstance(), 0);
+        EXPECT_TRUE(driver.getBar4Info(&info));
+        EXPECT_EQ(info.bar4Address, 0x1234u);
+        EXPECT_EQ(info.driverData[0], driverData);
+        EXPECT_THAT(takeRequests(), ElementsAre(Words{0xA0002034}, Words{0xA0002348, 1000}));
 
-    tag_VqPciStructPhaseSettings settings{{0, 0, 0, 0, 999, 0, 0}};
-    EXPECT_FALSE(driver.phaseSettings(&settings));
-    settings.words[4] = 1000;
-    EXPECT_TRUE(driver.phaseSettings(&settings));
-    EXPECT_THAT(takeRequests(),
-                ElementsAre(Words{0xA00024B4}, Words{0xA0002258, 0, 0, 0, 0, 1000, 0, 0}, Words{0xA00024B0}));
+        tag_VqPciStructPhaseSettings settings{{0, 0, 0, 0, 999, 0, 0}};
+        EXPECT_FALSE(driver.phaseSettings(&settings));
+        settings.words[4] = 1000;
+        EXPECT_TRUE(driver.phaseSettings(&settings));
+        EXPECT_THAT(takeRequests(),
+                    ElementsAre(Words{0xA00024B4}, Words{0xA0002258, 0, 0, 0, 0, 1000, 0, 0}, Words{0xA00024B0}));
+    }
 }
 
 TEST_F(Driver, TheWindowAccessesRegistersWithTheirWidthAndTracesWords)
@@ -169,10 +173,15 @@ TEST_F(Driver, TheWindowAccessesRegistersWithTheirWidthAndTracesWords)
     using Write = Bench::RegisterWrite;
     EXPECT_THAT(board.registers().writes(), ElementsAre(Write{0x100, 0x11223344}, Write{0x104, 0xAB},
                                                         Write{0x102, 0xBEEF, 2}, Write{0x101, 0x55, 1}));
-    ASSERT_EQ(window().getVirtualBaseAddress(), 0x1000000u);
-    EXPECT_EQ(readFile(tracePath), "WRITING:     ADDR: 0x01000100   SIZE: 0x00000008   DATA: 0x11223344\n"
-                                   "             ADDR: 0x01000104                  DATA: 0x000000ab\n"
-                                   "READING:     ADDR: 0x1000100     DATA: 0xbeef5544\n");
+    // Every board that the process opens gets a base address of its own.
+    const unsigned long long base = board.registers().address();
+    ASSERT_EQ(window().getVirtualBaseAddress(), base);
+    EXPECT_EQ(readFile(tracePath),
+              QString::asprintf("WRITING:     ADDR: 0x%08llx   SIZE: 0x00000008   DATA: 0x11223344\n"
+                                "             ADDR: 0x%08llx                  DATA: 0x000000ab\n"
+                                "READING:     ADDR: 0x%llx     DATA: 0xbeef5544\n",
+                                base + 0x100, base + 0x104, base + 0x100)
+                  .toLatin1());
 }
 
 TEST_F(Driver, APollEndsOnItsConditionOrSignalsATimeOut)

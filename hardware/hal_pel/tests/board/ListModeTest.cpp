@@ -36,7 +36,7 @@ protected:
         const std::uint8_t* data = memory().getLmDataArea() + row.dataOffset;
         for (Words& words : entries) {
             std::memcpy(words.data(), std::exchange(data, data + 52), 52);
-            while (words.back() == 0)
+            while (!words.empty() && words.back() == 0)
                 words.pop_back();
         }
         return entries;

@@ -31,11 +31,15 @@ public:
         return m_sources;
     }
 
-    /// Those of all calls, once there have been `count`.
+    /// Those of all calls, once there have been `count`. After one wait has run out, the others fail at once, so
+    /// that a broken dispatch costs a test one time limit.
     std::vector<int> awaitSources(std::size_t count) const
     {
-        EXPECT_TRUE(waitUntil([&] { return sources().size() >= count; }));
-        return sources();
+        if (!m_waitFailed && !waitUntil([&] { return sources().size() >= count; }))
+            m_waitFailed = true;
+        const std::vector<int> all = sources();
+        EXPECT_GE(all.size(), count) << "calls have not come";
+        return all;
     }
 
     std::set<std::string> threads() const
@@ -49,6 +53,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
+    mutable bool m_waitFailed = false; ///< Only the test's thread waits.
     std::vector<int> m_sources;
     std::set<std::string> m_threads;
 };
@@ -63,24 +68,34 @@ protected:
         return *repository().getInterruptController()->getInterruptHandler(HwEInterruptDevice::IfBoard);
     }
 
-    /// Returns when everything that the board has raised so far has been dispatched.
+    /// Returns when everything that the board has raised so far has been dispatched. Once that has failed, the test
+    /// goes on without waiting again.
     void drainInterrupts()
     {
+        ASSERT_FALSE(m_drainFailed) << "the board's interrupts are no longer dispatched";
+        m_drainFailed = true;
         constexpr std::uint32_t spareLine = 21;
         RecordingCallback marker;
         handler().installCallback(spareLine, &marker);
         handler().enableInterrupt(spareLine);
-        // A dispatch can raise its summary line again, behind the marker.
+        // A dispatch can raise its summary line again, behind the marker, but not without end.
+        constexpr std::size_t roundLimit = 100;
         std::atomic<bool> more{true};
         marker.action = [&] { more = board.interrupts().queuedRecords() > 0; };
-        for (std::size_t round = 1; more; ++round) {
+        for (std::size_t round = 1; more && round <= roundLimit; ++round) {
             board.interrupts().raise(spareLine);
-            marker.awaitSources(round);
+            if (marker.awaitSources(round).size() < round)
+                break;
         }
         handler().removeCallback(spareLine);
+        m_drainFailed = more;
+        EXPECT_FALSE(more) << "the board's interrupts have not all been dispatched";
     }
 
     RecordingCallback callback;
+
+private:
+    bool m_drainFailed = false;
 };
 
 } // namespace VqTolm::Testing

@@ -3,8 +3,6 @@
 #include <hal_common/interrupts/HwTimer.h>
 #include <hal_common/interrupts/IHwMonoflop.h>
 
-#include <thread>
-
 namespace VqTolm {
 namespace {
 
@@ -107,8 +105,7 @@ TEST_F(Timers, DestroyingAMonoflopWaitsForItsCallback)
         const std::size_t writes = board.registers().writes().size();
         entered = true;
         // The destructor begins by stopping the timer.
-        while (board.registers().writes().size() == writes)
-            std::this_thread::yield();
+        EXPECT_TRUE(waitUntil([&] { return board.registers().writes().size() != writes; }));
     };
     monoflop->trigger(1);
     board.timers().advance(1s);

@@ -64,6 +64,20 @@ TEST_F(JtagChainTest, ExistsOnlyForTheInterfaceBoardAndTheFirstBusSlots)
     EXPECT_EQ(HwVirtexIIFpga().getDeviceIdCode(), 0xFFFFFFFFu);
 }
 
+TEST_F(JtagChainTest, TheVirtexIIIdCodeReadLastIsForgottenWithTheLayer)
+{
+    for (int round = 0; round < 2; ++round) {
+        stopLayer();
+        startController();
+        EXPECT_EQ(HwVirtexIIFpga().getDeviceIdCode(), 0x01028093u) << "in round " << round;
+        HwJtagChainBase chain(&repository());
+        ASSERT_EQ(chain.createChain(HwESerialBusDevice{320}, ownChain), 0);
+        std::uint32_t idCode = 0;
+        EXPECT_EQ(chain.readIdCode(&idCode), 0);
+        EXPECT_EQ(HwVirtexIIFpga().getDeviceIdCode(), Chain::fpgaIdCode);
+    }
+}
+
 TEST_F(JtagChainTest, OutlivesTheRegisterWindow)
 {
     startController();

@@ -40,6 +40,9 @@ public:
     HwDriverDacIf(IHwRepository* repository, const QString& deviceName) : HwDriverAccess(repository, deviceName) {}
 
     int createDriverInstance();
+    /// Back to the state at load time, so that the board is asked for BAR4 again. The library can stay loaded after it
+    /// has been closed.
+    static void resetSharedState();
 
     bool serialBusInitDeviceInfo(const SERIAL_DEVICE_INFO* info) override
     {

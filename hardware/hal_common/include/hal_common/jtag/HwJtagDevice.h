@@ -95,6 +95,9 @@ class HwVirtexIIFpga : public HwFpga
 public:
     HwVirtexIIFpga() : HwFpga({"VirtexII", "RUN_FILE", 0, 0, 0, 0, true}) {}
 
+    /// Back to the IDCODE at load time. The library can stay loaded after it has been closed.
+    static void resetSharedState();
+
     std::uint32_t getDeviceIdCode() const override;
     std::uint32_t readIdCode(HwJtagInterface* controller, HwEJtagDevice device, bool last) override;
 };
