@@ -1,0 +1,60 @@
+#include "KeptFiles.h"
+
+#include <fennox/Log.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace VqTolm {
+
+namespace {
+
+std::mutex keepersMutex;
+std::vector<KeptFiles*> keepers;
+
+} // namespace
+
+KeptFiles::KeptFiles()
+{
+    const std::lock_guard lock(keepersMutex);
+    keepers.push_back(this);
+}
+
+KeptFiles::~KeptFiles()
+{
+    const std::lock_guard lock(keepersMutex);
+    keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
+}
+
+void KeptFiles::noteAll(const QStringList& paths)
+{
+    const std::lock_guard lock(keepersMutex);
+    for (KeptFiles* keeper : keepers) {
+        for (const QString& path : paths)
+            keeper->note(path);
+    }
+}
+
+void KeptFiles::note(const QString& path)
+{
+    if (m_files.count(path) != 0)
+        return;
+    QFile file(path);
+    m_files[path] = file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+void KeptFiles::putBack() const
+{
+    for (const auto& [path, bytes] : m_files) {
+        QFile file(path);
+        if (!bytes)
+            file.remove();
+        else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) < 0)
+            driLog(nullptr, 0, "Cannot restore %s", qPrintable(path));
+    }
+}
+
+} // namespace VqTolm
