@@ -1,4 +1,5 @@
 #include <fennox/Debug.h>
+#include <fennox/DebugSnapshot.h>
 #include <taliq/TAVProperties.h>
 #include <taliq/TAVUtility.h>
 
@@ -87,6 +88,44 @@ TEST(Debug, KeepsItsFileWithinTheLimit)
         Debug::println(Debug::kernelModule, 0, text);
     EXPECT_EQ(Testing::readFile(folder.path("new/trace.log.old")), "Critical c\nCritical d\n");
     EXPECT_EQ(Testing::readFile(folder.path("new/trace.log")), "Critical e\n");
+}
+
+TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
+{
+    const DebugSnapshot outer;
+    const Testing::TemporaryFolder folder;
+    const QString file = folder.path("trace.log");
+    Testing::writeFile(file, "kept\n");
+    Debug::setOutputFileName(file);
+    Debug::setDisplayFlags(-1);
+    const std::size_t moduleCount = Debug::getModuleTable().size();
+    {
+        const DebugSnapshot snapshot;
+        Debug::setMaxOutputFileSize(12);
+        Debug::println(Debug::kernelModule, 0, "during");
+        Debug::println(Debug::kernelModule, 0, "rotated");
+        Debug::createModule("Passing", "P");
+        Debug::setClippingLevel(Debug::kernelModule, 3);
+        Debug::enableClasses(Debug::kernelModule, "all");
+        Debug::setOutputReceiver(Debug::allModules, [](const QString&) {});
+        Debug::setLevelFilter("Kernel|Error");
+        Debug::setOutputFilter("x");
+        Debug::setDisplayFlags(-2);
+        Debug::setDisplayFlags(-9);
+        Debug::initDebug();
+        ASSERT_TRUE(QFile::exists(file + ".old"));
+    }
+    EXPECT_EQ(Debug::getModuleTable().size(), moduleCount);
+    EXPECT_EQ(Debug::getClippingLevel(Debug::kernelModule), 0);
+    EXPECT_FALSE(Debug::isActive(Debug::kernelModule, 1, 0));
+    EXPECT_EQ(Debug::getLevelFilter(), "");
+    EXPECT_EQ(Debug::getOutputFilter(), "");
+    EXPECT_EQ(Debug::getMaxOutputFileSize(), -1);
+    EXPECT_FALSE(QFile::exists(file + ".old"));
+
+    // The receiver is gone, and the file goes on from the bytes it had.
+    Debug::println(Debug::kernelModule, 0, "after");
+    EXPECT_EQ(Testing::readFile(file), "kept\nCritical after\n");
 }
 
 TEST(Debug, MessageBoxAnswers)
