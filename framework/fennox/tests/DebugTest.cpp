@@ -1,5 +1,7 @@
 #include <fennox/Debug.h>
+#include <fennox/DebugSnapshot.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
 
 #include <testing/Files.h>
@@ -13,6 +15,13 @@ namespace {
 
 using Button = Platform::MessageBox::Button;
 
+/// Lets a test begin with the trace and the properties of a program that has just started, and leave them so.
+struct FreshTrace
+{
+    const TAVPropertiesSnapshot properties;
+    const DebugSnapshot trace;
+};
+
 moduleId createTestModule()
 {
     const char* levels[] = {"fatal", "error", "info", nullptr};
@@ -25,6 +34,7 @@ moduleId createTestModule()
 
 TEST(Debug, WritesByModuleLevelAndClass)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     EXPECT_EQ(module, 12u);
     EXPECT_FALSE(Debug::isActive(module, 0, 0)) << "there is no output yet";
@@ -49,6 +59,7 @@ TEST(Debug, WritesByModuleLevelAndClass)
 
 TEST(Debug, EnablesClassesByTheirDescriptions)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     const std::pair<const char*, const char*> cases[] = {
         {"Callback,", "010"}, {"<Init:>,state changes,", "101"}, {"x, ALL", "111"}, {"all,none", "000"}, {"st", "001"},
@@ -64,6 +75,7 @@ TEST(Debug, EnablesClassesByTheirDescriptions)
 
 TEST(Debug, SwitchesAllClassesAlsoThoseWithoutDescription)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     constexpr int undescribed = 20;
     Debug::enableMessageClassType(module, undescribed);
@@ -79,6 +91,7 @@ TEST(Debug, SwitchesAllClassesAlsoThoseWithoutDescription)
 
 TEST(Debug, KeepsItsFileWithinTheLimit)
 {
+    const FreshTrace fresh;
     const Testing::TemporaryFolder folder;
     Debug::setOutputFileName(folder.path("new/trace.log"));
     Debug::setMaxOutputFileSize(30);
@@ -89,8 +102,47 @@ TEST(Debug, KeepsItsFileWithinTheLimit)
     EXPECT_EQ(Testing::readFile(folder.path("new/trace.log")), "Critical e\n");
 }
 
+TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
+{
+    const DebugSnapshot outer;
+    const Testing::TemporaryFolder folder;
+    const QString file = folder.path("trace.log");
+    Testing::writeFile(file, "kept\n");
+    Debug::setOutputFileName(file);
+    Debug::setDisplayFlags(-1);
+    const std::size_t moduleCount = Debug::getModuleTable().size();
+    {
+        const DebugSnapshot snapshot;
+        Debug::setMaxOutputFileSize(12);
+        Debug::println(Debug::kernelModule, 0, "during");
+        Debug::println(Debug::kernelModule, 0, "rotated");
+        Debug::createModule("Passing", "P");
+        Debug::setClippingLevel(Debug::kernelModule, 3);
+        Debug::enableClasses(Debug::kernelModule, "all");
+        Debug::setOutputReceiver(Debug::allModules, [](const QString&) {});
+        Debug::setLevelFilter("Kernel|Error");
+        Debug::setOutputFilter("x");
+        Debug::setDisplayFlags(-2);
+        Debug::setDisplayFlags(-9);
+        Debug::initDebug();
+        ASSERT_TRUE(QFile::exists(file + ".old"));
+    }
+    EXPECT_EQ(Debug::getModuleTable().size(), moduleCount);
+    EXPECT_EQ(Debug::getClippingLevel(Debug::kernelModule), 0);
+    EXPECT_FALSE(Debug::isActive(Debug::kernelModule, 1, 0));
+    EXPECT_EQ(Debug::getLevelFilter(), "");
+    EXPECT_EQ(Debug::getOutputFilter(), "");
+    EXPECT_EQ(Debug::getMaxOutputFileSize(), -1);
+    EXPECT_FALSE(QFile::exists(file + ".old"));
+
+    // The receiver is gone, and the file goes on from the bytes it had.
+    Debug::println(Debug::kernelModule, 0, "after");
+    EXPECT_EQ(Testing::readFile(file), "kept\nCritical after\n");
+}
+
 TEST(Debug, MessageBoxAnswers)
 {
+    const FreshTrace fresh;
     EXPECT_EQ(Debug::debugMessageBox("title", "<p>nobody sees this</p>"), -1);
 
     Testing::RecordingDesktop desktop;
@@ -102,10 +154,12 @@ TEST(Debug, MessageBoxAnswers)
     TAVProperties::setIntegerProperty("Fennox", "enableMessageBoxes", 0);
     EXPECT_EQ(Debug::debugMessageBox("title", "text"), 0);
     EXPECT_EQ(desktop.boxes().size(), 1u);
+    TAVUtility::exitUtility();
 }
 
 TEST(Log, AnAssertionIsLoggedWithItsHistoryAndTheOperatorDecides)
 {
+    const FreshTrace fresh;
     Testing::RecordingDesktop desktop;
     logHistory(nullptr, 0, "what went before\n");
     desktop.answerWith(Button::Ignore);

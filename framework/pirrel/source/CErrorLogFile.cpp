@@ -2,6 +2,7 @@
 
 #include "BuiltInErrors.h"
 #include "ErrorRecord.h"
+#include "KeptFiles.h"
 
 #include <QFile>
 
@@ -49,7 +50,25 @@ std::size_t readRecords(const QString& path, std::deque<SErrorEntry>& entries)
 
 CErrorLogFile::CErrorLogFile(const QString& directory)
     : m_path(directory + "/PvErrors.txt"), m_backupPath(directory + "/PvErrorsBak.txt")
-{}
+{
+    KeptFiles::noteAll({m_path, m_backupPath});
+}
+
+CErrorLogFile::CErrorLogFile(const State& state)
+    : m_path(state.path), m_backupPath(state.backupPath), m_recordCount(state.recordCount),
+      m_flushEachRecord(state.flushEachRecord)
+{
+    KeptFiles::noteAll({m_path, m_backupPath});
+    if (state.isOpen)
+        openStream("a");
+}
+
+CErrorLogFile::State CErrorLogFile::state() const
+{
+    if (m_file)
+        std::fflush(m_file.get());
+    return {m_path, m_backupPath, m_file != nullptr, m_recordCount, m_flushEachRecord};
+}
 
 std::deque<SErrorEntry> CErrorLogFile::open()
 {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     bool registerDeviceDependentErrors();
     void setPassInfoToScpi(bool pass);
     void setTavAnchorInterface(TAVAnchorInterface* anchor);
+
+    /// Everything the manager holds, for CPirrelSnapshot. The log's records stay in its files.
+    struct State;
+    State state();
+    /// Closes the log file, so that its bytes can be put back before setState() opens it again.
+    void closeLog();
+    void setState(const State& state);
 
 private:
     using Lock = std::unique_lock<std::recursive_mutex>;
@@ -90,6 +98,21 @@ private:
     bool m_absorbAll = false;
     bool m_hasBuiltInErrors = false;
     std::atomic<TAVAnchorInterface*> m_anchor{nullptr};
+};
+
+struct CPirrelImpl::State
+{
+    std::map<int, RegisteredError> registry;
+    std::vector<PendingChange> pending;
+    std::vector<DeferredSignal> deferredSignals;
+    std::set<int> absorbedCodes;
+    InfoTexts infoTexts;
+    std::optional<CErrorLog::State> log;
+    int batchDepth = 0;
+    bool flushDeferred = false;
+    bool absorbAll = false;
+    bool hasBuiltInErrors = false;
+    TAVAnchorInterface* anchor = nullptr;
 };
 
 } // namespace VqTolm

@@ -2,19 +2,18 @@
 
 #include "CPirrelImpl.h"
 
-#include <mutex>
-
 namespace VqTolm {
-
-namespace {
-
-std::mutex instanceMutex;
-
-} // namespace
 
 CPirrel* CPirrel::s_Instance = nullptr;
 CPirrelImpl* CPirrel::s_Impl = nullptr;
 std::atomic<bool> CPirrel::s_bMultiPath{false};
+
+std::mutex& CPirrel::instanceMutex()
+{
+    // Never destroyed, like the manager.
+    static std::mutex& mutex = *new std::mutex;
+    return mutex;
+}
 
 CPirrel& Pirrel()
 {
@@ -24,7 +23,7 @@ CPirrel& Pirrel()
 // The manager is not destroyed at the end of the process, because the destructors of other statics may report errors.
 CPirrel& CPirrel::getInstance()
 {
-    const std::lock_guard lock(instanceMutex);
+    const std::lock_guard lock(instanceMutex());
     if (!s_Instance)
         s_Instance = new CPirrel;
     return *s_Instance;
@@ -32,7 +31,7 @@ CPirrel& CPirrel::getInstance()
 
 void CPirrel::deleteInstance()
 {
-    const std::lock_guard lock(instanceMutex);
+    const std::lock_guard lock(instanceMutex());
     delete std::exchange(s_Instance, nullptr);
 }
 

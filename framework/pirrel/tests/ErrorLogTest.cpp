@@ -130,6 +130,42 @@ TEST_F(ErrorLog, AFileThatCannotBecomeTheBackupKeepsItsRecords)
     EXPECT_EQ(logFile().count('\n'), 1 + 1 + 202); // the header, the start record and every signal
 }
 
+TEST_F(ErrorLog, ASnapshotPutsBackTheManagerAndItsFiles)
+{
+    Pirrel().signal(conflict, "before");
+    Pirrel().set(conflict, TavPathA, "lasting");
+    Pirrel().flush();
+    Pirrel().set(conflict, TavPathB, "pending");
+    const QByteArray file = logFile();
+    const QString other = folder.path("other");
+    {
+        const CPirrelSnapshot snapshot;
+        Pirrel().setMultiPath();
+        const CPirrel::SErrorDefinition errors[] = {{4711, 1, -7, 0, "Late"}, {-1, 0, 0, 0, nullptr}};
+        Pirrel().registerErrors(errors, 1);
+        Pirrel().openQueue();
+        Pirrel().setAbsorbErrors(true);
+        CPirrel::deleteInstance();
+        TAVProperties::setAppRwPath(other);
+        Pirrel().initialize();
+        Pirrel().signal(conflict, "elsewhere");
+        ASSERT_TRUE(QFile::exists(other + "/PvErrors.txt"));
+    }
+    EXPECT_FALSE(QFile::exists(other + "/PvErrors.txt"));
+    EXPECT_EQ(logFile(), file);
+    EXPECT_EQ(CPirrel::getScpiPathPrefix(TavPathA), "");
+    EXPECT_FALSE(Pirrel().errorAlreadyRegistered(4711, 0));
+    EXPECT_EQ(drainQueue(), QStringList(conflictText("before")));
+    EXPECT_EQ(activeErrors(), conflictText("lasting"));
+
+    // The log goes on in its own file, and the batch and the absorbing are gone with the copy.
+    Pirrel().flush();
+    Pirrel().signal(conflict, "after");
+    EXPECT_EQ(activeErrors(), conflictText("lasting") + ", " + conflictText("pending"));
+    EXPECT_EQ(drainQueue(), QStringList(conflictText("after")));
+    EXPECT_TRUE(logFile().startsWith(file) && logFile().endsWith(", after\",\"Resolve it\",\"\",\"\"\r\n"));
+}
+
 TEST_F(ErrorLog, WorksWithoutAWritableFolder)
 {
     TAVProperties::setAppRwPath(folder.path("logs/PvErrors.txt/below"));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/Files.h>
 
 #include <QStringList>
@@ -25,8 +27,6 @@ protected:
         Pirrel().registerErrors(errors, 0);
     }
 
-    ~PirrelFixture() override { CPirrel::deleteInstance(); }
-
     static QStringList drainQueue()
     {
         QStringList texts;
@@ -40,6 +40,8 @@ protected:
     static QStringList history() { return Pirrel().getErrorListForScpi(false).split("\r\n, "); }
 
     TemporaryFolder folder;
+    const TAVPropertiesSnapshot properties;
+    const CPirrelSnapshot manager;
 };
 
 } // namespace VqTolm::Testing

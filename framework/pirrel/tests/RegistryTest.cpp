@@ -139,4 +139,24 @@ TEST_F(Registry, ThreadsMayReportAndAbsorbAtOnce)
         thread.join();
 }
 
+TEST(ErrorManager, ASnapshotTakenBeforeTheFirstUseLeavesNoManager)
+{
+    const TemporaryFolder folder;
+    {
+        const TAVPropertiesSnapshot properties;
+        const CPirrelSnapshot snapshot;
+        const CPirrel::SErrorDefinition errors[] = {{conflict, 1, -221, 0, "Conflict"}, {-1, 0, 0, 0, nullptr}};
+        Pirrel().registerErrors(errors, 1);
+        Pirrel().setMultiPath();
+        Pirrel().set(conflict, TavPathC);
+        TAVProperties::setAppRwPath(folder.path("logs"));
+        Pirrel().initialize();
+    }
+    EXPECT_FALSE(QFile::exists(folder.path("logs/PvErrors.txt")));
+    EXPECT_FALSE(Pirrel().errorAlreadyRegistered(conflict, 0));
+    EXPECT_FALSE(Pirrel().registerDeviceDependentErrors()) << "a fresh manager has no log";
+    EXPECT_STREQ(CPirrel::pathToString(TavPathC, "*"), "");
+    CPirrel::deleteInstance(); // the one that the checks made
+}
+
 } // namespace

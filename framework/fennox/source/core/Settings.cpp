@@ -44,6 +44,11 @@ void setUtilityInterface(IUtilityInterface* utility)
     installedUtility = utility;
 }
 
+IUtilityInterface* utilityInterface()
+{
+    return installedUtility;
+}
+
 int integer(const QString& key, int defaultValue, const QString& section)
 {
     IUtilityInterface* utility = installedUtility;

@@ -10,6 +10,7 @@ namespace VqTolm::TraceSettings {
 constexpr const char* ownSection = "Fennox";
 
 void setUtilityInterface(IUtilityInterface* utility);
+IUtilityInterface* utilityInterface();
 
 int integer(const QString& key, int defaultValue, const QString& section = ownSection);
 QString text(const QString& key, const QString& defaultValue = {});

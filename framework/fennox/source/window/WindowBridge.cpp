@@ -114,4 +114,18 @@ void postHandlersChanged()
     post([](Work& work) { work.handlersChanged = true; });
 }
 
+bool hasWindow()
+{
+    return bridge().window != nullptr;
+}
+
+void closeWindow()
+{
+    {
+        const std::lock_guard lock(bridge().mutex);
+        bridge().work = {};
+    }
+    bridge().window.reset();
+}
+
 } // namespace VqTolm::WindowBridge

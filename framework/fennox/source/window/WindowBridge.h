@@ -11,4 +11,9 @@ void postClear();
 /// The hooks or the keyboard handler have changed.
 void postHandlersChanged();
 
+/// GUI thread only.
+bool hasWindow();
+/// Destroys the window and drops the work still waiting for it, as if the program had just begun. GUI thread only.
+void closeWindow();
+
 } // namespace VqTolm::WindowBridge

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace VqTolm {
 
@@ -107,8 +108,12 @@ public:
     void setTavAnchorInterface(TAVAnchorInterface* anchor) const;
 
 private:
+    friend class CPirrelSnapshot;
+
     CPirrel();
     ~CPirrel();
+
+    static std::mutex& instanceMutex();
 
     static CPirrel* s_Instance;
     static CPirrelImpl* s_Impl;
