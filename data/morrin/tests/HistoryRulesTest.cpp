@@ -3,6 +3,7 @@
 #include "footprint/CDfpErrorHandler.h"
 
 #include <morrin/HistoryRules.h>
+#include <morrin/LastError.h>
 
 using namespace VqTarvik;
 using namespace VqTolm::Testing;
@@ -88,4 +89,20 @@ TEST(HistoryRules, BoardsArePairedInAnyOrderAndKeepTheirParents)
     ASSERT_EQ(context.errors().size(), 1u);
     EXPECT_EQ(context.errors()[0].message, "Inconsistent Hardware found. ParentID \"8x\" could not be resolved");
     EXPECT_EQ(context.errors()[0].count, 3u);
+}
+
+TEST(HistoryRules, ASnapshotOfTheErrorsForgetsWhatWasReportedOutsideAContext)
+{
+    const auto reportUnresolvedParent = [] { differsByDefault(boards({{"a", "1", "8"}}), boards({{"a", "1", "9"}})); };
+    const std::string lastError = getLastError();
+    {
+        const CDfpErrorSnapshot snapshot;
+        reportUnresolvedParent();
+        setLastError("during");
+    }
+    EXPECT_EQ(getLastError(), lastError);
+    const CDfpErrorContext context;
+    reportUnresolvedParent();
+    ASSERT_EQ(context.errors().size(), 1u);
+    EXPECT_EQ(context.errors()[0].code, CDfpError::unresolvedParent);
 }

@@ -1,6 +1,7 @@
 #include <fennox/Debug.h>
 #include <fennox/DebugSnapshot.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
 
 #include <testing/Files.h>
@@ -14,6 +15,13 @@ namespace {
 
 using Button = Platform::MessageBox::Button;
 
+/// Lets a test begin with the trace and the properties of a program that has just started, and leave them so.
+struct FreshTrace
+{
+    const TAVPropertiesSnapshot properties;
+    const DebugSnapshot trace;
+};
+
 moduleId createTestModule()
 {
     const char* levels[] = {"fatal", "error", "info", nullptr};
@@ -26,6 +34,7 @@ moduleId createTestModule()
 
 TEST(Debug, WritesByModuleLevelAndClass)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     EXPECT_EQ(module, 12u);
     EXPECT_FALSE(Debug::isActive(module, 0, 0)) << "there is no output yet";
@@ -50,6 +59,7 @@ TEST(Debug, WritesByModuleLevelAndClass)
 
 TEST(Debug, EnablesClassesByTheirDescriptions)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     const std::pair<const char*, const char*> cases[] = {
         {"Callback,", "010"}, {"<Init:>,state changes,", "101"}, {"x, ALL", "111"}, {"all,none", "000"}, {"st", "001"},
@@ -65,6 +75,7 @@ TEST(Debug, EnablesClassesByTheirDescriptions)
 
 TEST(Debug, SwitchesAllClassesAlsoThoseWithoutDescription)
 {
+    const FreshTrace fresh;
     const moduleId module = createTestModule();
     constexpr int undescribed = 20;
     Debug::enableMessageClassType(module, undescribed);
@@ -80,6 +91,7 @@ TEST(Debug, SwitchesAllClassesAlsoThoseWithoutDescription)
 
 TEST(Debug, KeepsItsFileWithinTheLimit)
 {
+    const FreshTrace fresh;
     const Testing::TemporaryFolder folder;
     Debug::setOutputFileName(folder.path("new/trace.log"));
     Debug::setMaxOutputFileSize(30);
@@ -130,6 +142,7 @@ TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
 
 TEST(Debug, MessageBoxAnswers)
 {
+    const FreshTrace fresh;
     EXPECT_EQ(Debug::debugMessageBox("title", "<p>nobody sees this</p>"), -1);
 
     Testing::RecordingDesktop desktop;
@@ -141,10 +154,12 @@ TEST(Debug, MessageBoxAnswers)
     TAVProperties::setIntegerProperty("Fennox", "enableMessageBoxes", 0);
     EXPECT_EQ(Debug::debugMessageBox("title", "text"), 0);
     EXPECT_EQ(desktop.boxes().size(), 1u);
+    TAVUtility::exitUtility();
 }
 
 TEST(Log, AnAssertionIsLoggedWithItsHistoryAndTheOperatorDecides)
 {
+    const FreshTrace fresh;
     Testing::RecordingDesktop desktop;
     logHistory(nullptr, 0, "what went before\n");
     desktop.answerWith(Button::Ignore);

@@ -4,9 +4,11 @@
 #include "window/SettingsDialog.h"
 #include "window/TimeTable.h"
 
+#include <fennox/DebugSnapshot.h>
 #include <fennox/IHookInterface.h>
 #include <fennox/IKeyInterface.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
 #include <testing/Files.h>
 #include <testing/ManualClock.h>
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,15 +44,24 @@ Window* findWindow()
     return nullptr;
 }
 
-/// Fills in and accepts the dialog that is opened next.
-void inNextDialog(const std::function<void(QDialog&)>& action)
+/// Fills in and accepts the dialog that is opened next. It looks until the limit or until the test ends, so that a
+/// dialog that never opens fails its own test and is not taken for one of the next.
+void inNextDialog(const std::function<void(QDialog&)>& action,
+                  const QDeadlineTimer& limit = QDeadlineTimer(std::chrono::seconds(30)))
 {
-    QTimer::singleShot(0, [action] {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QTimer::singleShot(0, [action, limit, test] {
+        if (testing::UnitTest::GetInstance()->current_test_info() != test)
+            return;
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return inNextDialog(action);
-        action(*dialog);
-        dialog->accept();
+        if (dialog) {
+            action(*dialog);
+            dialog->accept();
+        } else if (limit.hasExpired()) {
+            ADD_FAILURE() << "No dialog opened";
+        } else {
+            inNextDialog(action, limit);
+        }
     });
 }
 
@@ -71,7 +83,11 @@ protected:
         view->clear();
     }
 
-    void TearDown() override { Debug::removeHook(this); }
+    void TearDown() override
+    {
+        Debug::removeHook(this);
+        TAVUtility::exitUtility();
+    }
     void hook(const char* key, const char* parameters) override { hooks += QString("%1(%2)").arg(key, parameters); }
 
     static void trace(const QString& text) { Debug::println(Debug::kernelModule, 0, text); }
@@ -87,6 +103,10 @@ protected:
     {
         QTimer::singleShot(0, [=] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                ADD_FAILURE() << "The button " << button << " opened no menu";
+                return;
+            }
             for (QAction* action : menu->actions()) {
                 if (action->text() == entry)
                     menu->setActiveAction(action);
@@ -98,6 +118,9 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
+    // The window that a test opens closes with it.
+    const TAVPropertiesSnapshot properties;
+    const DebugSnapshot traceState;
     DebugWindow* window = nullptr;
     QProtocolWidget* view = nullptr;
     QString hooks;
@@ -326,12 +349,15 @@ TEST_F(TraceWindow, ReportsLeaksAndMethodTimesOfTheChosenSources)
 
 TEST(SuppressedTraceWindow, StaysClosedEvenForLinesFromBeforeTheSettingsWereRead)
 {
+    const TAVPropertiesSnapshot properties;
+    const DebugSnapshot traceState;
     Debug::initDebug();
     Debug::println(Debug::kernelModule, 0, "early");
     TAVProperties::setIntegerProperty("Fennox", "noWindowOutput", 1);
     TAVUtility::initUtility();
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(findWindow<DebugWindow>());
+    TAVUtility::exitUtility();
 }
 
 } // namespace

@@ -12,27 +12,38 @@ namespace VqTolm {
 
 namespace {
 
-std::mutex keepersMutex;
-std::vector<KeptFiles*> keepers;
+struct Keepers
+{
+    std::mutex mutex;
+    std::vector<KeptFiles*> alive;
+};
+
+Keepers& keepers()
+{
+    // Never destroyed, like the manager whose log files it watches.
+    static Keepers& instance = *new Keepers;
+    return instance;
+}
 
 } // namespace
 
 KeptFiles::KeptFiles()
 {
-    const std::lock_guard lock(keepersMutex);
-    keepers.push_back(this);
+    const std::lock_guard lock(keepers().mutex);
+    keepers().alive.push_back(this);
 }
 
 KeptFiles::~KeptFiles()
 {
-    const std::lock_guard lock(keepersMutex);
-    keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
+    const std::lock_guard lock(keepers().mutex);
+    auto& alive = keepers().alive;
+    alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
 }
 
 void KeptFiles::noteAll(const QStringList& paths)
 {
-    const std::lock_guard lock(keepersMutex);
-    for (KeptFiles* keeper : keepers) {
+    const std::lock_guard lock(keepers().mutex);
+    for (KeptFiles* keeper : keepers().alive) {
         for (const QString& path : paths)
             keeper->note(path);
     }

@@ -1,4 +1,5 @@
 #include <fennox/Debug.h>
+#include <fennox/DebugSnapshot.h>
 #include <taliq/CXmlWriter.h>
 #include <taliq/TAVProperties.h>
 #include <taliq/TAVPropertiesSnapshot.h>
@@ -101,12 +102,14 @@ TEST_F(Properties, FoldersFollowRootAndInstrument)
 
 TEST_F(Properties, TheTraceReadsThemWhileTheUtilityLayerIsInUse)
 {
+    const DebugSnapshot trace;
     writeFile(root.path("bin/rc/a.ini"), "[Fennox]\nnoWindowOutput=1\nKernelLevel=3\nKernelClasses=4\n");
     TAVUtility::exitUtility(); // one too many
     TAVUtility::initUtility();
     EXPECT_FALSE(Debug::isActive(Debug::kernelModule, 0, 0));
     Debug::setDisplayFlags(-11);
     EXPECT_TRUE(Debug::isActive(Debug::kernelModule, 3, 4));
+    TAVUtility::exitUtility();
 }
 
 TEST_F(Properties, VersionInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaemonListener.h"
+#include "WindowConfiguration.h"
 
 #include <atomic>
 #include <memory>
@@ -12,7 +13,24 @@ namespace VqTolm {
 class DaemonConnection
 {
 public:
+    /// What the connection has learnt, for UmbrixSnapshot.
+    struct State
+    {
+        int commandPort = 0;
+        int eventPort = 0;
+        bool tried = false;
+        bool available = false;
+        bool shutDown = false;
+        bool connected = false;
+        std::optional<WindowLooks> looks;
+    };
+
     static DaemonConnection& instance();
+
+    State state();
+    /// Sockets cannot be copied: a connection that the state did not have is closed, and one that it had is kept as
+    /// it is now.
+    void setState(const State& state);
 
     /// Connects on the first call. A daemon that was absent, unreachable or shut down once is not tried again.
     bool open();
@@ -35,6 +53,7 @@ private:
     bool m_tried = false;
     bool m_available = false;
     std::atomic<bool> m_shutDown{false};
+    std::optional<WindowLooks> m_looks;
     std::unique_ptr<nativeTCPSocket> m_commandSocket;
     std::unique_ptr<nativeTCPSocket> m_eventSocket;
     std::unique_ptr<daemonListener> m_listener;

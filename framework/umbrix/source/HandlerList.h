@@ -25,6 +25,18 @@ public:
         m_handlers.removeOne(handler);
     }
 
+    QList<Handler*> handlers()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_handlers;
+    }
+
+    void setHandlers(const QList<Handler*>& handlers)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_handlers = handlers;
+    }
+
     template <typename Operation, typename... Arguments>
     void call(Operation operation, Arguments... arguments)
     {

@@ -38,11 +38,27 @@ struct State
     Slots<Button> buttons;
     std::bitset<slotCount> busy;
     QPoint paintOffset;
+    std::optional<int> busyBottomMargin; ///< read once
     HandlerList<IProgressBarCallbackHandler> progressHandlers;
     HandlerList<IProgressButtonCallbackHandler> buttonHandlers;
 };
 
 State& state();
+
+/// All that State holds but its mutexes, for UmbrixSnapshot.
+struct Bookkeeping
+{
+    Slots<Content> progress;
+    Slots<Button> buttons;
+    std::bitset<slotCount> busy;
+    QPoint paintOffset;
+    std::optional<int> busyBottomMargin;
+    QList<IProgressBarCallbackHandler*> progressHandlers;
+    QList<IProgressButtonCallbackHandler*> buttonHandlers;
+};
+
+Bookkeeping bookkeeping();
+void setBookkeeping(const Bookkeeping& bookkeeping);
 bool isSlot(int slot);
 void sendBusyState();
 

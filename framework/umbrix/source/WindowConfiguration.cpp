@@ -43,28 +43,21 @@ QStringList fontFiles()
     }
 }
 
-/// Read once in the life of the process.
-struct Looks
+WindowLooks readLooks()
 {
-    QStringList fonts{font("ProgressButton"), font("ProgressBarNumber"), font("ProgressBarText"),
-                      font("ProgressLabel")};
-    QString icon =
-        TAVProperties::getPicturesPath(TAVProperties::getStringProperty("StartupProcess", "MainIcon", "mainIcon.bmp"));
-    QString title = TAVProperties::getStringProperty("StartupProcess", "ProgressTitle", "MainStartup");
-    bool modal = TAVProperties::getBoolProperty(progressSection, "ProgressBarModal", true);
-    QStringList windowColors{
-        color("ProgressBarBarColor", "#0098e8"),         color("ProgressBarInvertedNumberColor", "#bec4c9"),
-        color("busyProgressBackgroundColor", "#0098e8"), color("busyProgressInvertedNumberColor", "#bec4c9"),
-        color("dialogBackgroundColor", "#bec4c9"),       color("dialogFrameColor", "#7c8388")};
-    QStringList controls{TAVProperties::getBoolProperty("GuiFeatures", "hasRoundedEditStyle", false) ? "kovstyle"
-                                                                                                     : "defaultStyle",
-                         integer("GuiDimensions", "PreferredMinItemSize", -1),
-                         color("ProgressBarLightColor", "#e9e7e3"),
-                         color("ProgressBarDarkColor", "#6f7579"),
-                         color("ProgressBarShadowColor", "#404040"),
-                         color("ProgressBarButtonColor", "#d4d0c8"),
-                         color("ProgressBarFocusFrameColor", "#000084")};
-};
+    return {
+        {font("ProgressButton"), font("ProgressBarNumber"), font("ProgressBarText"), font("ProgressLabel")},
+        TAVProperties::getPicturesPath(TAVProperties::getStringProperty("StartupProcess", "MainIcon", "mainIcon.bmp")),
+        TAVProperties::getStringProperty("StartupProcess", "ProgressTitle", "MainStartup"),
+        TAVProperties::getBoolProperty(progressSection, "ProgressBarModal", true),
+        {color("ProgressBarBarColor", "#0098e8"), color("ProgressBarInvertedNumberColor", "#bec4c9"),
+         color("busyProgressBackgroundColor", "#0098e8"), color("busyProgressInvertedNumberColor", "#bec4c9"),
+         color("dialogBackgroundColor", "#bec4c9"), color("dialogFrameColor", "#7c8388")},
+        {TAVProperties::getBoolProperty("GuiFeatures", "hasRoundedEditStyle", false) ? "kovstyle" : "defaultStyle",
+         integer("GuiDimensions", "PreferredMinItemSize", -1), color("ProgressBarLightColor", "#e9e7e3"),
+         color("ProgressBarDarkColor", "#6f7579"), color("ProgressBarShadowColor", "#404040"),
+         color("ProgressBarButtonColor", "#d4d0c8"), color("ProgressBarFocusFrameColor", "#000084")}};
+}
 
 } // namespace
 
@@ -73,9 +66,11 @@ QString configurationMessage(const QString& key, const QString& value)
     return "<configuration>" + key + '=' + value + "</configuration>";
 }
 
-QStringList windowConfiguration()
+QStringList windowConfiguration(std::optional<WindowLooks>& kept)
 {
-    static const Looks looks;
+    if (!kept)
+        kept = readLooks();
+    const WindowLooks& looks = *kept;
     const QStringList frame{integer(progressSection, "ProgressDialogFrameWidth", 4),
                             integer(progressSection, "ProgressDialogBorderRadius", 4),
                             integer(progressSection, "ProgressDialogAlphaValue", 242)};

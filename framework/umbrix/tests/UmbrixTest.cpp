@@ -2,11 +2,13 @@
 
 #include <bench/VirtualDaemon.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/ManualClock.h>
 #include <testing/Printing.h>
 #include <testing/Wait.h>
 #include <umbrix/CBarGraphObjPool.h>
 #include <umbrix/ProgressCallbackHandlers.h>
+#include <umbrix/UmbrixSnapshot.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,12 +58,14 @@ private:
 class UmbrixTest : public testing::Test
 {
 protected:
-    /// What has been sent since the last call, without the tags and joined by blanks.
+    /// What has been sent since the last call, without the tags and joined by blanks. Once the daemon has missed a
+    /// marker, the test fails without waiting again.
     QString received()
     {
         const QString marker = "updateText:9;marker";
         Umbrix::updateProgressText(9, "marker");
-        EXPECT_TRUE(waitUntil([&] { return daemon.messages().endsWith(marker); }));
+        daemonAnswers = daemonAnswers && waitUntil([&] { return daemon.messages().endsWith(marker); });
+        EXPECT_TRUE(daemonAnswers) << "The daemon did not receive " << qPrintable(marker);
         QStringList messages = daemon.takeMessages();
         messages.removeAll(marker);
         return messages.join(' ');
@@ -70,11 +74,15 @@ protected:
     void listen()
     {
         Umbrix::thisIsGuiThread();
-        ASSERT_TRUE(waitUntil([&] { return daemon.hasEventConnection(); }));
+        ASSERT_TRUE(waitUntil([&] { return daemon.hasEventConnection(); })) << "The client did not connect for events";
     }
 
+    const TAVPropertiesSnapshot properties;
     Testing::ManualClock clock;
     Bench::VirtualDaemon daemon;
+    // Destroyed before the daemon, so that the client closes its connections first.
+    const UmbrixSnapshot progress;
+    bool daemonAnswers = true;
 };
 
 int threadCount()
@@ -86,6 +94,7 @@ int threadCount()
 
 TEST(UmbrixWithoutDaemon, KeepsItsSlotsAndNeverWaits)
 {
+    const UmbrixSnapshot progress;
     const Testing::ManualClock clock;
     EXPECT_EQ(Umbrix::createProgressBar("bar"), 0);
     for (int slot = 1; slot < 10; ++slot)
@@ -181,7 +190,7 @@ TEST_F(UmbrixTest, RunsEachEventOnceInTheGuiThread)
     Recorder recorder;
     Umbrix::installProgressButtonCallbackHandler(&recorder);
     ASSERT_EQ(Umbrix::addButton("Stop", "stop", 5, false), 0);
-    listen();
+    ASSERT_NO_FATAL_FAILURE(listen());
 
     daemon.sendEventBytes("<event>isShown</event><event>clic");
     ASSERT_TRUE(waitUntil([&] { return !recorder.calls.isEmpty(); }));
@@ -205,7 +214,7 @@ TEST_F(UmbrixTest, RunsButtonActionsThatMayChangeTheButtons)
             removedItself = true;
         },
         false);
-    listen();
+    ASSERT_NO_FATAL_FAILURE(listen());
 
     daemon.sendEventBytes("<event>clicked:0</event>");
     ASSERT_TRUE(waitUntil([&] {
@@ -218,7 +227,7 @@ TEST_F(UmbrixTest, RunsButtonActionsThatMayChangeTheButtons)
 
 TEST_F(UmbrixTest, EndsItsThreadWhenTheDaemonClosesTheEventConnection)
 {
-    listen();
+    ASSERT_NO_FATAL_FAILURE(listen());
     const int threadsWhileListening = threadCount();
     daemon.closeEventConnection();
     EXPECT_TRUE(waitUntil([&] { return threadCount() < threadsWhileListening; }));
@@ -227,7 +236,7 @@ TEST_F(UmbrixTest, EndsItsThreadWhenTheDaemonClosesTheEventConnection)
 TEST_F(UmbrixTest, FallsSilentWhenTheDaemonShutsDown)
 {
     Recorder recorder;
-    listen();
+    ASSERT_NO_FATAL_FAILURE(listen());
     daemon.sendEventBytes("<event>shutDown</event><event>isHidden</event>");
     ASSERT_TRUE(waitUntil([&] { return !recorder.calls.isEmpty(); }));
 
@@ -281,4 +290,24 @@ TEST(BarGraphPool, PostsValuesToTheRegisteredObject)
 
     ASSERT_TRUE(waitUntil([&] { return !graph.values.empty(); }));
     EXPECT_EQ(graph.values, (decltype(graph.values){{2, 0.5}}));
+}
+
+TEST(UmbrixSnapshot, PutsBackTheSlotsAndWhatTheClientLearntOfTheDaemon)
+{
+    const TAVPropertiesSnapshot properties;
+    const Testing::ManualClock clock;
+    const UmbrixSnapshot outer;
+    {
+        const Bench::VirtualDaemon daemon;
+        const UmbrixSnapshot snapshot;
+        EXPECT_EQ(Umbrix::createProgressBar("during"), 0);
+        Umbrix::setupPaintOffset(1, 2);
+        ASSERT_TRUE(waitUntil([&] { return daemon.messages().contains("paintOffset=1|2"); }));
+    }
+    const Bench::VirtualDaemon daemon;
+    EXPECT_EQ(Umbrix::createProgressBar("after"), 0);
+    EXPECT_EQ(Umbrix::getPaintOffset(), QPoint());
+    ASSERT_TRUE(waitUntil([&] { return daemon.messages().contains("create:0;after"); }));
+    EXPECT_EQ(daemon.lookups(), 1);
+    EXPECT_EQ(daemon.messages().value(0), "screenGeometry=800,600");
 }

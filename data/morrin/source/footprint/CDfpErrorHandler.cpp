@@ -1,6 +1,7 @@
 #include "footprint/CDfpErrorHandler.h"
 
 #include <common/Text.h>
+#include <morrin/LastError.h>
 
 #include <algorithm>
 #include <new>
@@ -71,6 +72,21 @@ void CDfpErrorHandler::offer(CDfpError error)
         }
     }
     current.m_errors.push_back(std::move(error));
+}
+
+CDfpErrorSnapshot::CDfpErrorSnapshot()
+    : m_contexts(CDfpErrorHandler::getInstance().m_contexts),
+      m_firstErrors(CDfpErrorHandler::getInstance().m_firstContext.m_errors),
+      m_firstSuppressed(CDfpErrorHandler::getInstance().m_firstContext.m_suppressed), m_lastError(getLastError())
+{}
+
+CDfpErrorSnapshot::~CDfpErrorSnapshot()
+{
+    CDfpErrorHandler& handler = CDfpErrorHandler::getInstance();
+    handler.m_contexts = m_contexts;
+    handler.m_firstContext.m_errors = m_firstErrors;
+    handler.m_firstContext.m_suppressed = m_firstSuppressed;
+    setLastError(m_lastError);
 }
 
 } // namespace VqTarvik

@@ -41,6 +41,7 @@ public:
 
 private:
     friend class CDfpErrorHandler;
+    friend class CDfpErrorSnapshot;
 
     explicit CDfpErrorContext(CDfpErrorHandler& handler);
 
@@ -58,6 +59,7 @@ public:
 
 private:
     friend class CDfpErrorContext;
+    friend class CDfpErrorSnapshot;
 
     CDfpErrorHandler() = default;
 
@@ -65,6 +67,25 @@ private:
 
     std::vector<CDfpErrorContext*> m_contexts; ///< the open ones, newest last
     CDfpErrorContext m_firstContext{*this};
+};
+
+/// The collector's stack with the records of its first context, and the last-error text, all of which live as long as
+/// the process. Made, it takes a copy; destroyed, it puts the copy back, so that what was reported meanwhile outside a
+/// context of the caller's own is gone. The program has no use for it; each test keeps one.
+class CDfpErrorSnapshot
+{
+public:
+    CDfpErrorSnapshot();
+    ~CDfpErrorSnapshot();
+
+    CDfpErrorSnapshot(const CDfpErrorSnapshot&) = delete;
+    CDfpErrorSnapshot& operator=(const CDfpErrorSnapshot&) = delete;
+
+private:
+    std::vector<CDfpErrorContext*> m_contexts;
+    CDfpErrorList m_firstErrors;
+    std::bitset<CDfpError::codeCount> m_firstSuppressed;
+    std::string m_lastError;
 };
 
 } // namespace VqTarvik
