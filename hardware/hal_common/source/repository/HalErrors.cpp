@@ -187,10 +187,14 @@ const CPirrel::SErrorDefinition errorTable[] = {
 
 } // namespace
 
+// The error manager is asked rather than a flag of our own kept, so that a manager made anew since the last start
+// gets the table as well.
 void registerHalErrors()
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { Pirrel().registerErrors(errorTable, static_cast<int>(std::size(errorTable))); });
+    static std::mutex registering;
+    const std::lock_guard lock(registering);
+    if (!Pirrel().errorAlreadyRegistered(errorTable[0].code, 0))
+        Pirrel().registerErrors(errorTable, static_cast<int>(std::size(errorTable)));
 }
 
 } // namespace VqTolm

@@ -236,7 +236,9 @@ TEST_F(BringUp, ProgressBarsComeAndGo)
     Bench::VirtualDaemon daemon;
     ASSERT_EQ(bringUp(), 0);
 
-    ASSERT_TRUE(waitUntil([&] { return daemon.messages().contains("remove:0"); }));
+    ASSERT_GT(daemon.lookups(), 0) << "The progress client looked for its daemon earlier in this process";
+    ASSERT_TRUE(waitUntil([&] { return daemon.messages().contains("remove:0"); }))
+        << daemon.messages().join(' ').toStdString();
     EXPECT_THAT(daemon.messages().join(' ').toStdString(),
                 testing::EndsWith("create:0;Initialize Hardware create:1;Scanning Hardware create:2;Booting FPGAs "
                                   "update:0;5 update:1;0 update:2;0 update:1;0 update:0;5 update:1;5 update:0;6 "

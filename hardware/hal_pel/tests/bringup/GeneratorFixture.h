@@ -5,6 +5,7 @@
 
 #include <anchor/TAVAnchorInterface.h>
 #include <bench/VirtualMemoryChip.h>
+#include <umbrix/UmbrixSnapshot.h>
 
 namespace VqTolm::Testing {
 
@@ -55,6 +56,8 @@ protected:
     static std::string activeErrors() { return Pirrel().getErrorListForScpi(true).toStdString(); }
     std::vector<std::string> pages() const;
 
+    /// The bring-up shows bars, and the progress client learns once whether there is a daemon.
+    const UmbrixSnapshot progress;
     TemporaryFolder installation;
     std::map<unsigned, std::shared_ptr<Chip>> chips; ///< By serial-bus device.
 };

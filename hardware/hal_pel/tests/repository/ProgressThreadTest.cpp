@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 namespace VqTolm {
 namespace {
@@ -25,8 +26,13 @@ QProgressDialog* findDialog()
 
 TEST_F(ProgressThread, WithoutABarADialogOfTheGuiThreadAdvancesUntilTheStop)
 {
-    while (Umbrix::createProgressBar("Taken") >= 0) {
-    }
+    std::vector<int> taken;
+    for (int slot = Umbrix::createProgressBar("Taken"); slot >= 0; slot = Umbrix::createProgressBar("Taken"))
+        taken.push_back(slot);
+    const auto giveBack = qScopeGuard([&] {
+        for (const int slot : taken)
+            Umbrix::removeProgressBar(slot);
+    });
     CProgressThread thread("Configuring PCI FPGA", 1000, 0.01);
     thread.start();
 
@@ -49,7 +55,9 @@ TEST_F(ProgressThread, GivesItsBarBackWhenTheDurationIsOver)
 
     EXPECT_EQ(clock.slept(), std::chrono::seconds(2));
     EXPECT_EQ(findDialog(), nullptr);
-    EXPECT_EQ(Umbrix::createProgressBar("Next"), 0);
+    const int next = Umbrix::createProgressBar("Next");
+    EXPECT_EQ(next, 0);
+    Umbrix::removeProgressBar(next);
 }
 
 } // namespace

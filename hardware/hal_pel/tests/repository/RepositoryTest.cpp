@@ -5,6 +5,7 @@
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HwDeviceBoardName.h>
+#include <pirrel/CPirrelSnapshot.h>
 
 namespace VqTolm {
 namespace {
@@ -96,6 +97,18 @@ TEST_F(Repository, DoublerIsDescribedByItsLabel)
         EXPECT_THAT(expected, ElementsAre(record.identity[0], record.identity[1], record.identity[2], record.variant,
                                           record.serialNumber))
             << label;
+        stopLayer();
+    }
+}
+
+TEST_F(Repository, EveryStartFindsItsErrorTextsInARenewedErrorManager)
+{
+    const CPirrelSnapshot errors;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CPirrel::deleteInstance();
+        startLayer();
+        EXPECT_EQ(Pirrel().getErrorText(HalError::timeout), "Timeout");
         stopLayer();
     }
 }

@@ -48,6 +48,7 @@ protected:
         return from.releaseObject(create(from, classId)) == CLoaderInterface::Released;
     }
 
+    const ModuleTalk talk;
     Installation folder;
     RecordingSink sink;
     std::unique_ptr<CLoader> loader =

@@ -1,9 +1,12 @@
 #include <fennox/Debug.h>
+#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
 #include <sostra/CMessageZar.h>
 #include <testing/Printing.h>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace VqTolm;
 
@@ -18,14 +21,28 @@ protected:
         Pirrel().initialize();
     }
 
+    // The slots that plug-in codes borrow last as long as the process, so the codes are cleared before the error
+    // manager is put back.
+    ~CMessageZarTest() override
+    {
+        for (const int code : m_setCodes)
+            report(CMessageZar::ModeClear, code);
+    }
+
     void report(int mode, int code, int level = CMessageZar::LevelCriticalError, int path = TavPathA)
     {
+        if (mode == CMessageZar::ModeSet)
+            m_setCodes.insert(code);
         sink.message(0, level, mode, code, __FILE__, path << 16 | __LINE__, "code %d", code);
     }
 
     static QString activeErrors() { return Pirrel().getErrorListForScpi(true); }
 
+    const CPirrelSnapshot manager;
     CMessageZar sink;
+
+private:
+    std::set<int> m_setCodes;
 };
 
 TEST_F(CMessageZarTest, SignalsByLevelOnTheGivenPath)

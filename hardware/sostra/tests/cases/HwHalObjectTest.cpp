@@ -3,6 +3,7 @@
 #include <testing/Printing.h>
 
 #include <QObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ struct Driver : QObject, HwHalObject
 
 TEST(HwHalObject, TracesWithTheClassAndLevelOfTheLatestCheck)
 {
+    // The pair is process-wide, and a check is the only way to set it.
+    const auto putBack = qScopeGuard([before = std::pair(HwHalDebug::getLastClass(), HwHalDebug::getLastLevel())] {
+        HwHalDebug::checkOutput(before.first, before.second);
+    });
     EXPECT_EQ(HwHalDebug::getLastClass(), -1);
     EXPECT_EQ(HwHalDebug::getLastLevel(), 5);
 

@@ -5,6 +5,7 @@
 #include <sostra/CMessageInterface.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
+#include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/ListedPciBus.h>
 #include <testing/RecordingDesktop.h>
 
@@ -62,6 +63,8 @@ protected:
         return fatal.boxes().empty() ? QString() : fatal.boxes().back().text;
     }
 
+    const TAVPropertiesSnapshot properties;
+    const ModuleTalk talk;
     Installation folder;
     RecordingDesktop desktop;
     ListedPciBus noDevices;

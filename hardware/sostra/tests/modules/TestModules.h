@@ -30,4 +30,23 @@ inline QByteArray familyProperty(int modelNumber)
 constexpr char pluginExportsNothing[] = "pluginExportsNothing";
 constexpr char pluginThrowsAtEnd[] = "pluginThrowsAtEnd";
 
+/// The application object outlives every test, so a fixture keeps one of these to take back, at its end, what the
+/// test and the libraries have said through it.
+class ModuleTalk
+{
+public:
+    ModuleTalk() = default;
+    ModuleTalk(const ModuleTalk&) = delete;
+    ModuleTalk& operator=(const ModuleTalk&) = delete;
+
+    ~ModuleTalk()
+    {
+        for (const QByteArray& name : qApp->dynamicPropertyNames()) {
+            if (name == "calls" || name.startsWith("family") || name == pluginExportsNothing ||
+                name == pluginThrowsAtEnd)
+                qApp->setProperty(name.constData(), QVariant());
+        }
+    }
+};
+
 } // namespace VqTolm::Testing

@@ -54,7 +54,7 @@ constexpr int eepromHasNoSectors = 60106;
 
 } // namespace HalError
 
-/// Makes the layer's error table known to the error manager. Only the first call does anything.
+/// Makes the layer's error table known to the error manager, unless the manager knows it already.
 void registerHalErrors();
 
 } // namespace VqTolm
