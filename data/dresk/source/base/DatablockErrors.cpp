@@ -21,8 +21,11 @@ void HwDatablock::registerErrors()
         {DatablockError::writeToEepromFailed, error, 203, 0, "WriteToEepromFailed"},
         {-1, 0, 0, 0, ""},
     };
-    static std::once_flag once;
-    std::call_once(once, [] { Pirrel().registerErrors(table, reservedCodes); });
+    // The manager is asked rather than a flag of our own kept, so that a manager made anew gets the table as well.
+    static std::mutex registering;
+    const std::lock_guard lock(registering);
+    if (!Pirrel().errorAlreadyRegistered(table[0].code, 0))
+        Pirrel().registerErrors(table, reservedCodes);
 }
 
 void datablockErrorPrintf(const char* format, ...)

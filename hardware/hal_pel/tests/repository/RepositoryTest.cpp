@@ -1,6 +1,7 @@
 #include "support/HalFixture.h"
 
 #include <common/Bytes.h>
+#include <dresk/DatablockTypes.h>
 #include <hal_common/repository/CHwHalStateMachine.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
@@ -109,6 +110,7 @@ TEST_F(Repository, EveryStartFindsItsErrorTextsInARenewedErrorManager)
         CPirrel::deleteInstance();
         startLayer();
         EXPECT_EQ(Pirrel().getErrorText(HalError::timeout), "Timeout");
+        EXPECT_EQ(Pirrel().getErrorText(DatablockError::writeToEepromFailed), "WriteToEepromFailed");
         stopLayer();
     }
 }

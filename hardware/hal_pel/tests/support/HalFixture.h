@@ -2,6 +2,7 @@
 
 #include <hal/IHwRepository.h>
 #include <hal/PciVendor.h>
+#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
@@ -42,6 +43,7 @@ protected:
 
 private:
     const TAVPropertiesSnapshot m_properties;
+    const CPirrelSnapshot m_errors;
 
 protected:
     /// They lie on top of the installation's, and stay for the rest of the test, after which the fixture puts back
