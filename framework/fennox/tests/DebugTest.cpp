@@ -1,5 +1,7 @@
+#include <fennox/Analyzer.h>
 #include <fennox/Debug.h>
 #include <fennox/DebugSnapshot.h>
+#include <fennox/Log.h>
 #include <taliq/TAVProperties.h>
 #include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
@@ -138,6 +140,60 @@ TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
     // The receiver is gone, and the file goes on from the bytes it had.
     Debug::println(Debug::kernelModule, 0, "after");
     EXPECT_EQ(Testing::readFile(file), "kept\nCritical after\n");
+}
+
+TEST(Debug, ASnapshotPutsBackTheAnalyzerAndTheLogHistory)
+{
+    struct Leaks : IAnalysisOutputInterface
+    {
+        void analysisMessage(const char*, int, const char* text) override { messages << text; }
+        void beginTimeReport(int entryCount, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                             std::int64_t) override
+        {
+            methods = entryCount;
+        }
+        void addTimeReportEntry(int, const char*, unsigned int, int, std::int64_t, std::int64_t, std::int64_t) override
+        {}
+        void endTimeReport() override {}
+        QStringList messages;
+        int methods = 0;
+    } leaks;
+    const QStringList history = getLogHistory();
+    const int tools = analyzingToolsEnabled(-1);
+    const int onStartup = analyzingToolsOnStartup(-1);
+    const bool tracksMemory = getMemTrackState();
+    const bool tracksTime = getTimeTrackState();
+    const int leakTracking = getLowlevelIntegerProperty(LowlevelLeakTracking, -1);
+    const int block = 0;
+    {
+        const DebugSnapshot snapshot;
+        analyzingToolsEnabled(1);
+        analyzingToolsOnStartup(1);
+        memTrackingEnabled(1);
+        timeTrackingEnabled(1);
+        trackAllocation(&block, 4, "mine.cpp", 7);
+        {
+            const MethodTimer timer("mine.cpp", "timed");
+        }
+        installanalysisMessageHandler(&leaks);
+        logHistory(nullptr, 0, "during");
+    }
+    EXPECT_EQ(getLogHistory(), history);
+    EXPECT_EQ(analyzingToolsEnabled(-1), tools);
+    EXPECT_EQ(analyzingToolsOnStartup(-1), onStartup);
+    EXPECT_EQ(getLowlevelIntegerProperty(LowlevelLeakTracking, -1), leakTracking);
+    EXPECT_EQ(getMemTrackState(), tracksMemory);
+    EXPECT_EQ(getTimeTrackState(), tracksTime);
+    dumpLeaks(nullptr);
+    dumpTimes(nullptr, nullptr);
+    EXPECT_TRUE(leaks.messages.isEmpty()) << "the handler is gone";
+
+    const DebugSnapshot outer;
+    installanalysisMessageHandler(&leaks);
+    dumpLeaks("mine.cpp;");
+    dumpTimes("mine.cpp;", nullptr);
+    EXPECT_EQ(leaks.messages, QStringList()) << "what was gathered is gone";
+    EXPECT_EQ(leaks.methods, 0);
 }
 
 TEST(Debug, MessageBoxAnswers)

@@ -1,4 +1,4 @@
-#include <fennox/Analyzer.h>
+#include "core/AnalyzerState.h"
 
 #include <common/Text.h>
 #include <platform/Thread.h>
@@ -19,24 +19,8 @@ namespace VqTolm {
 
 namespace {
 
-// Names are copied, because the library that holds them may be unloaded before the report.
-
-struct Allocation
-{
-    std::size_t size;
-    std::string sourceFile;
-    int line;
-};
-
-struct MethodTimes
-{
-    std::string sourceFile;
-    unsigned int threadId = 0; ///< of the latest call, like the time stamp
-    std::int64_t timeStamp = 0;
-    std::int64_t calls = 0;
-    std::int64_t cycles = 0;
-    std::int64_t errorCycles = 0;
-};
+using AnalyzerState::Allocation;
+using AnalyzerState::MethodTimes;
 
 bool tracksFromTheStart(LowlevelProperty tracking)
 {
@@ -228,6 +212,31 @@ void getInstruemntationInformations(IAnalysisSummaryInterface* summary)
 void installanalysisMessageHandler(IAnalysisOutputInterface* handler)
 {
     analyzer().output = handler;
+}
+
+AnalyzerState::Values AnalyzerState::values()
+{
+    Values values{
+        analyzer().tracksMemory, analyzer().tracksTime, analyzer().timeWasSwitchedOn, analyzer().output, {}, {}, {},
+        lowlevelSettings()};
+    const std::lock_guard lock(analyzer().mutex);
+    values.allocations = analyzer().allocations;
+    values.methods = analyzer().methods;
+    values.sourceFiles = analyzer().sourceFiles;
+    return values;
+}
+
+void AnalyzerState::setValues(const Values& values)
+{
+    setLowlevelSettings(values.lowlevelSettings);
+    analyzer().tracksMemory = values.tracksMemory;
+    analyzer().tracksTime = values.tracksTime;
+    analyzer().timeWasSwitchedOn = values.timeWasSwitchedOn;
+    analyzer().output = values.output;
+    const std::lock_guard lock(analyzer().mutex);
+    analyzer().allocations = values.allocations;
+    analyzer().methods = values.methods;
+    analyzer().sourceFiles = values.sourceFiles;
 }
 
 } // namespace VqTolm

@@ -1,5 +1,7 @@
 #include <fennox/DebugSnapshot.h>
 
+#include "core/AnalyzerState.h"
+#include "core/LogHistory.h"
 #include "core/Settings.h"
 #include "core/TraceState.h"
 #include "window/WindowBridge.h"
@@ -34,6 +36,8 @@ struct DebugSnapshot::Copy
     TraceState::Values values = traceState().values();
     IUtilityInterface* utility = TraceSettings::utilityInterface();
     bool hasWindow = WindowBridge::hasWindow();
+    AnalyzerState::Values analyzer = AnalyzerState::values();
+    QStringList logHistory = getLogHistory();
     std::optional<QByteArray> file = values.fileName.isEmpty() ? std::nullopt : contentOf(values.fileName);
     std::optional<QByteArray> oldFile = values.fileName.isEmpty() ? std::nullopt : contentOf(values.fileName + ".old");
 };
@@ -51,6 +55,8 @@ DebugSnapshot::~DebugSnapshot()
         restore(m_copy->values.fileName + ".old", m_copy->oldFile);
     }
     TraceSettings::setUtilityInterface(m_copy->utility);
+    AnalyzerState::setValues(m_copy->analyzer);
+    setLogHistory(m_copy->logHistory);
 }
 
 } // namespace VqTolm

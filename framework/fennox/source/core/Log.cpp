@@ -1,10 +1,14 @@
 #include <fennox/Log.h>
 
+#include "core/LogHistory.h"
+
 #include <common/Text.h>
 #include <fennox/Debug.h>
 #include <fennox/LogFile.h>
 #include <platform/Desktop.h>
 #include <platform/Folders.h>
+
+#include <algorithm>
 
 namespace VqTolm {
 
@@ -68,6 +72,12 @@ QStringList getLogHistory()
 {
     const std::lock_guard lock(logs().historyMutex);
     return logs().history;
+}
+
+void setLogHistory(const QStringList& lines)
+{
+    const std::lock_guard lock(logs().historyMutex);
+    logs().history = lines.mid(std::max(0, lines.size() - historyLength));
 }
 
 void driAssert(const QString& expression, const QString& text, const char* sourceFile, int line)

@@ -1,4 +1,5 @@
-#include <fennox/Analyzer.h>
+#include "core/AnalyzerState.h"
+
 #include <fennox/Log.h>
 
 #include <QSettings>
@@ -40,6 +41,23 @@ int analyzingToolsEnabled(int value)
 int analyzingToolsOnStartup(int value)
 {
     return storeOrRead(LowlevelAnalysisOnStartup, value);
+}
+
+QVariantMap AnalyzerState::lowlevelSettings()
+{
+    QSettings file = lowlevelFile();
+    QVariantMap settings;
+    for (const QString& key : file.allKeys())
+        settings[key] = file.value(key);
+    return settings;
+}
+
+void AnalyzerState::setLowlevelSettings(const QVariantMap& settings)
+{
+    QSettings file = lowlevelFile();
+    file.clear();
+    for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+        file.setValue(setting.key(), setting.value());
 }
 
 } // namespace VqTolm
