@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace VqTolm {
@@ -44,25 +46,48 @@ Window* findWindow()
     return nullptr;
 }
 
-/// Fills in and accepts the dialog that is opened next. It looks until the limit or until the test ends, so that a
-/// dialog that never opens fails its own test and is not taken for one of the next.
-void inNextDialog(const std::function<void(QDialog&)>& action,
-                  const QDeadlineTimer& limit = QDeadlineTimer(std::chrono::seconds(30)))
+/// Answers the menu or modal dialog that `find` gives once it is open. It looks until the limit or until the test ends,
+/// so that one that never opens fails its own test and is not taken for one of the next. Whatever is still open when
+/// the limit has passed, and what the answer leaves open, is closed with a failure: nobody else would answer it, and
+/// the test would wait in its event loop for ever.
+void answerNext(const std::function<QWidget*()>& find, const QString& what, const std::function<void(QWidget&)>& answer,
+                const QDeadlineTimer& limit)
 {
+    constexpr std::chrono::milliseconds lookAgain(5);
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QTimer::singleShot(0, [action, limit, test] {
+    QTimer::singleShot(lookAgain, [=] {
         if (testing::UnitTest::GetInstance()->current_test_info() != test)
             return;
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog) {
-            action(*dialog);
-            dialog->accept();
+        if (const QPointer<QWidget> widget = find()) {
+            answer(*widget);
+            if (widget && widget->isVisible()) {
+                ADD_FAILURE() << qPrintable(what) << " stayed open after its answer";
+                widget->close();
+            }
         } else if (limit.hasExpired()) {
-            ADD_FAILURE() << "No dialog opened";
+            ADD_FAILURE() << "No " << qPrintable(what) << " opened";
+            for (QWidget* open : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+                if (open)
+                    open->close();
+            }
         } else {
-            inNextDialog(action, limit);
+            answerNext(find, what, answer, limit);
         }
     });
+}
+
+constexpr std::chrono::seconds answerLimit(30);
+
+/// Fills in and accepts the dialog that is opened next.
+void inNextDialog(const std::function<void(QDialog&)>& action)
+{
+    answerNext([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, "dialog",
+               [action](QWidget& widget) {
+                   auto& dialog = static_cast<QDialog&>(widget);
+                   action(dialog);
+                   dialog.accept();
+               },
+               QDeadlineTimer(answerLimit));
 }
 
 void typeInNextDialog(const QString& text)
@@ -101,19 +126,24 @@ protected:
     void choose(
         const char* button, const QString& entry, const std::function<void()>& next = [] {})
     {
-        QTimer::singleShot(0, [=] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                ADD_FAILURE() << "The button " << button << " opened no menu";
-                return;
-            }
-            for (QAction* action : menu->actions()) {
-                if (action->text() == entry)
-                    menu->setActiveAction(action);
-            }
-            next();
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+        answerNext([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                   QString("menu of the button %1").arg(button),
+                   [=](QWidget& widget) {
+                       auto& menu = static_cast<QMenu&>(widget);
+                       const QList<QAction*> actions = menu.actions();
+                       const auto chosen = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+                           return action->text() == entry && action->isEnabled();
+                       });
+                       if (chosen == actions.end()) {
+                           ADD_FAILURE() << "The menu of the button " << button << " offers no " << qPrintable(entry);
+                           menu.close();
+                           return;
+                       }
+                       menu.setActiveAction(*chosen);
+                       next();
+                       QTest::keyClick(&menu, Qt::Key_Return);
+                   },
+                   QDeadlineTimer(answerLimit));
         window->findChild<QPushButton*>(button)->click();
     }
 
