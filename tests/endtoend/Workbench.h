@@ -6,9 +6,12 @@
 
 #include <bench/VirtualGenerator.h>
 #include <bench/VirtualMultiplier.h>
+#include <fennox/DebugSnapshot.h>
+#include <pirrel/CPirrelSnapshot.h>
 #include <taliq/TAVPropertiesSnapshot.h>
 #include <testing/Files.h>
 #include <testing/Wait.h>
+#include <umbrix/UmbrixSnapshot.h>
 
 #include <QTcpSocket>
 
@@ -99,6 +102,12 @@ protected:
     // The program keeps its properties for the rest of the process, and the next test must find them as a program
     // that starts does. Made first, so that it puts them back after the program has ended.
     TAVPropertiesSnapshot properties;
+    // So do the trace, with the window that the program opened, the error manager and the progress client: the next
+    // program would find a hidden trace window that it never shows again, the errors of this one, and what this one
+    // learnt of the progress daemon.
+    DebugSnapshot trace;
+    CPirrelSnapshot errors;
+    UmbrixSnapshot progress;
     TemporaryFolder folder;
     /// Also gives the test an application-data folder of its own, and with it a settings file of its own.
     Environment environment;
