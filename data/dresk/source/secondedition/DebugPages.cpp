@@ -97,10 +97,14 @@ private:
         return texts;
     }
 
+    /// A column is as wide as the longest text of its table, up to a bound: a text that is longer runs over its
+    /// column. STRING identifiers have no limit of their own, and a single long one would pad every other cell of the
+    /// table to its length, so a few bytes would print as many lines of blanks.
     void widenFor(const Texts& texts)
     {
+        constexpr std::size_t widestColumn = 64;
         for (const std::string& text : texts)
-            m_longestText = std::max(m_longestText, text.size());
+            m_longestText = std::max(m_longestText, std::min(text.size(), widestColumn));
     }
 
     void printCell(std::ostream& os, const std::string& text) const

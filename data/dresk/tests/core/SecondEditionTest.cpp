@@ -356,13 +356,14 @@ TEST(SecondEdition, PagesStopWhereTheImageHoldsNoMore)
 {
     for (const OverclaimedTables& tables : overclaimedTables()) {
         SCOPED_TRACE(tables.what);
-        EXPECT_EQ(lastLine(pageOf(tables.image, &HwDatablock2Edition::printDebugPageComplete)),
-                  tables.completePageStop);
-        const std::string detail = pageOf(tables.image, &HwDatablock2Edition::printDebugPageDetail);
-        if (tables.detailPageStop)
-            EXPECT_EQ(lastLine(detail), tables.detailPageStop);
-        else
-            EXPECT_EQ(detail.find("# Stopped"), std::string::npos) << detail;
+        const auto expectStop = [](const std::string& page, const char* stop) {
+            if (stop)
+                EXPECT_EQ(lastLine(page), stop);
+            else
+                EXPECT_EQ(page.find("# Stopped"), std::string::npos) << page.substr(0, 2000);
+        };
+        expectStop(pageOf(tables.image, &HwDatablock2Edition::printDebugPageComplete), tables.completePageStop);
+        expectStop(pageOf(tables.image, &HwDatablock2Edition::printDebugPageDetail), tables.detailPageStop);
         pageOf(tables.image, &HwDatablock2Edition::printDebugPageSummary);
     }
 
