@@ -108,7 +108,11 @@ private:
     void printCell(std::ostream& os, const std::string& text) const
     {
         constexpr int gap = 4;
-        os << std::setw(static_cast<int>(m_longestText) + gap) << text;
+        const int width = static_cast<int>(m_longestText) + gap;
+        os << std::setw(width) << text;
+        // A text wider than the column runs past it, and still keeps apart from the next.
+        if (text.size() >= static_cast<std::size_t>(width))
+            os << ' ';
     }
 
     void printHeading(std::ostream& os, const char* label, const Texts& texts) const
