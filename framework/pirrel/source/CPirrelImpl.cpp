@@ -37,9 +37,11 @@ CPirrelImpl::~CPirrelImpl()
     Debug::exitDebug();
 }
 
-void CPirrelImpl::registerErrors(const CPirrel::SErrorDefinition* table)
+void CPirrelImpl::registerErrors(const CPirrel::SErrorDefinition* table, bool unlessKnown)
 {
     const Lock lock(m_mutex);
+    if (unlessKnown && table && table->code >= 0 && m_registry.count(table->code) != 0)
+        return;
     for (const auto* row = table; row && row->code >= 0; ++row) {
         const ErrorDefinition definition{row->code,
                                          row->level,
@@ -185,7 +187,7 @@ void CPirrelImpl::initialize()
 {
     const Lock lock(m_mutex);
     if (!std::exchange(m_hasBuiltInErrors, true))
-        registerErrors(builtInErrors);
+        registerErrors(builtInErrors, false);
     // The old log closes the file before the new one reads it.
     m_log.reset();
     m_log = std::make_unique<CErrorLog>(m_infoTexts);

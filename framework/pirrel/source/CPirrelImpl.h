@@ -20,7 +20,7 @@ public:
     CPirrelImpl();
     ~CPirrelImpl();
 
-    void registerErrors(const CPirrel::SErrorDefinition* table);
+    void registerErrors(const CPirrel::SErrorDefinition* table, bool unlessKnown);
     bool isRegistered(int code);
     QString getErrorText(int code);
 

@@ -65,7 +65,12 @@ void CPirrel::setMultiPath() const
 
 void CPirrel::registerErrors(const SErrorDefinition* table, int) const
 {
-    s_Impl->registerErrors(table);
+    s_Impl->registerErrors(table, false);
+}
+
+void CPirrel::registerErrorsOnce(const SErrorDefinition* table, int) const
+{
+    s_Impl->registerErrors(table, true);
 }
 
 bool CPirrel::errorAlreadyRegistered(int code, int) const

@@ -27,6 +27,21 @@ TEST_F(Registry, FirstDefinitionWinsAndTheEndRowEndsTheTable)
     EXPECT_EQ(Pirrel().getErrorText(6), "");
 }
 
+TEST_F(Registry, ATableIsRegisteredOnceByItsFirstCode)
+{
+    const CPirrel::SErrorDefinition known[] = {{conflict, 1, 0, 0, "Again"}, {7, 1, 0, 0, "Seven"}, {-1, 0, 0, 0, ""}};
+    const CPirrel::SErrorDefinition unknown[] = {{8, 1, 0, 0, "Eight"}, {-1, 0, 0, 0, ""}};
+    QString trace;
+    Debug::setOutputReceiver(Debug::utilitiesModule, [&](const QString& line) { trace += line; });
+    Pirrel().registerErrorsOnce(known, 2);
+    Pirrel().registerErrorsOnce(unknown, 1);
+    Pirrel().registerErrorsOnce(unknown, 1);
+    Debug::setOutputReceiver(Debug::utilitiesModule, nullptr);
+    EXPECT_EQ(trace, "");
+    EXPECT_FALSE(Pirrel().errorAlreadyRegistered(7, 0));
+    EXPECT_EQ(Pirrel().getErrorText(8), "Eight");
+}
+
 TEST_F(Registry, WithoutALogChangesStayPendingUpToOneForEachDefinition)
 {
     Pirrel().set(conflict, 9);

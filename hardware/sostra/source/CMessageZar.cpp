@@ -87,8 +87,7 @@ void reportError(int level, int mode, int code, int path, const QString& text)
 
 void CMessageZar::registerErrors()
 {
-    if (!Pirrel().errorAlreadyRegistered(sostraErrors[0].code, 0))
-        Pirrel().registerErrors(sostraErrors, std::size(sostraErrors));
+    Pirrel().registerErrorsOnce(sostraErrors, std::size(sostraErrors));
 }
 
 CMessageZar::CMessageZar()

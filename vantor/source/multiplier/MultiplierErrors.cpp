@@ -3,7 +3,6 @@
 #include <pirrel/Pirrel.h>
 
 #include <iterator>
-#include <utility>
 
 namespace VqTolm {
 
@@ -28,9 +27,7 @@ constexpr CPirrel::SErrorDefinition multiplierErrorTable[] = {
 
 void registerMultiplierErrors()
 {
-    static bool registered = false;
-    if (!std::exchange(registered, true))
-        Pirrel().registerErrors(multiplierErrorTable, static_cast<int>(std::size(multiplierErrorTable)));
+    Pirrel().registerErrorsOnce(multiplierErrorTable, static_cast<int>(std::size(multiplierErrorTable)));
 }
 
 } // namespace VqTolm

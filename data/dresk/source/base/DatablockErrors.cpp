@@ -5,8 +5,6 @@
 #include <pirrel/Pirrel.h>
 #include <taliq/ErrorLog.h>
 
-#include <mutex>
-
 namespace VqTolm {
 
 void HwDatablock::registerErrors()
@@ -21,11 +19,7 @@ void HwDatablock::registerErrors()
         {DatablockError::writeToEepromFailed, error, 203, 0, "WriteToEepromFailed"},
         {-1, 0, 0, 0, ""},
     };
-    // The manager is asked rather than a flag of our own kept, so that a manager made anew gets the table as well.
-    static std::mutex registering;
-    const std::lock_guard lock(registering);
-    if (!Pirrel().errorAlreadyRegistered(table[0].code, 0))
-        Pirrel().registerErrors(table, reservedCodes);
+    Pirrel().registerErrorsOnce(table, reservedCodes);
 }
 
 void datablockErrorPrintf(const char* format, ...)

@@ -22,16 +22,16 @@ constexpr char rule[] = "#======================================================
 constexpr int valueWidth = 15;
 constexpr int labelWidth = 7;
 
-/// The line with which a page ends where the image holds less than a head claims. Heads come from outside, and a few
-/// bytes may claim billions of cells, so a page prints what the image holds and says here where that ended. A table
-/// or row is counted from 1, as the pages show it.
+/// The line with which a page ends where the image holds less than a head claims, or holds a table that cannot be read.
+/// Heads come from outside, and a few bytes may claim billions of cells, so a page prints what the image holds and says
+/// here where that ended. A table or row is counted from 1, as the pages show it.
 void printStop(std::ostream& os, std::uint32_t table, const char* part = nullptr, std::size_t number = 0,
                std::size_t count = 0)
 {
     std::string place = "table " + std::to_string(table + 1);
     if (part)
         place += ", " + std::string(part) + ' ' + std::to_string(number) + " of " + std::to_string(count);
-    os << "# Stopped at " << place << ": the image holds no more" << std::endl;
+    os << "# Stopped at " << place << ": the image yields no more" << std::endl;
 }
 
 /// The texts of one table, in columns of equal width.
@@ -48,8 +48,7 @@ public:
             m_columns.push_back(read(VECTOR_COL_DATA, access.getDataType(col, table), col));
     }
 
-    /// False when the image holds fewer rows than the head claims; the page ends with the rows it holds.
-    bool print(std::ostream& os) const
+    void print(std::ostream& os) const
     {
         if (m_access.getColumnIdType(m_table) != ETypeId::NONE)
             printHeading(os, "DESC:", m_columnIds);
@@ -64,17 +63,16 @@ public:
                 printCell(os, column[row]);
             os << '\n';
         }
-        if (held < rows) {
-            printStop(os, m_table, "row", held + 1, rows);
-            return false;
-        }
+        // The tables behind it may still be whole, so the page goes on.
+        if (held < rows)
+            os << "# Table " << m_table + 1 << ": the image holds none of its " << rows << " rows\n";
         os << std::endl;
-        return true;
     }
 
 private:
-    /// A row is in the image through its identifier or its cells. A head may claim rows with neither, which take no
-    /// bytes at all, so their number alone says nothing about the image.
+    /// A row is in the image through its identifier or its cells, and a complete table holds them for every row. A
+    /// head may claim rows with neither, which take no bytes at all, so their number alone says nothing about the image
+    /// and the table holds none of them.
     std::size_t heldRows() const
     {
         std::optional<std::size_t> held;
@@ -97,16 +95,24 @@ private:
         return texts;
     }
 
+    /// A column is as wide as the longest text of its table, up to a bound: a text that is longer runs over its
+    /// column. STRING identifiers have no limit of their own, and a single long one would pad every other cell of the
+    /// table to its length, so a few bytes would print as many lines of blanks.
     void widenFor(const Texts& texts)
     {
+        constexpr std::size_t widestColumn = 64;
         for (const std::string& text : texts)
-            m_longestText = std::max(m_longestText, text.size());
+            m_longestText = std::max(m_longestText, std::min(text.size(), widestColumn));
     }
 
     void printCell(std::ostream& os, const std::string& text) const
     {
         constexpr int gap = 4;
-        os << std::setw(static_cast<int>(m_longestText) + gap) << text;
+        const int width = static_cast<int>(m_longestText) + gap;
+        os << std::setw(width) << text;
+        // A text wider than the column runs past it, and still keeps apart from the next.
+        if (text.size() >= static_cast<std::size_t>(width))
+            os << ' ';
     }
 
     void printHeading(std::ostream& os, const char* label, const Texts& texts) const
@@ -214,11 +220,10 @@ std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, cons
         printLine("ROW_ID_TYPE:        ", getTypeString(access.getRowIdType(table)));
         printLine("COLUMN_ID_TYPE:     ", getTypeString(access.getColumnIdType(table)));
         os << rule;
-        if (!TableGrid(access, table).print(os))
-            return os;
+        TableGrid(access, table).print(os);
     }
     // The record behind the complete tables is empty where the tables end with the image or with a head of zeros;
-    // anything else there is a table cut short. A list keeps its words in that record.
+    // anything else there is a table cut short or damaged. A list keeps its words in that record.
     const bool cutShort = access.getRowCount(tables) != 0 || access.getColCount(tables) != 0 ||
                           access.getRowIdType(tables) != ETypeId::NONE ||
                           access.getColumnIdType(tables) != ETypeId::NONE;

@@ -308,6 +308,32 @@ TEST(SecondEdition, PrintsTheCompletePage)
                           "2:     2         2.5       3.5       \"\"        \n\n");
 }
 
+TEST(SecondEdition, CompletePageCountsRowsThatTakeNoBytesAndGoesOn)
+{
+    std::ostringstream page;
+    const QByteArray rowsAlone =
+        "ROWS: 2\nCOLUMNS: 0\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nTYPE:\nrow: 7\nrow: 8\n";
+    blockOf(calibImage(rowsAlone + calibTable("NONE", "NONE", "", "INT8", {"1"}))).printDebugPageComplete(page, {});
+    const std::string rule = '#' + std::string(71, '=') + '\n';
+    EXPECT_EQ(page.str(), "############# NEW CONCEPT  #####################################\n\n"
+                          "ID:                 USER_21000     \n"
+                          "UPDATE_INDEX:       1.05\n"
+                          "ROWS:               2              \n"
+                          "COLUMNS:            0              \n"
+                          "ROW_ID_TYPE:        NONE           \n"
+                          "COLUMN_ID_TYPE:     NONE           \n" +
+                              rule +
+                              "TYPE:  \n"
+                              "# Table 1: the image holds none of its 2 rows\n\n"
+                              "ROWS:               1              \n"
+                              "COLUMNS:            1              \n"
+                              "ROW_ID_TYPE:        NONE           \n"
+                              "COLUMN_ID_TYPE:     NONE           \n" +
+                              rule +
+                              "TYPE:  INT8    \n"
+                              "1:     1       \n\n");
+}
+
 TEST(SecondEdition, PrintsTheDetailPageAndLeavesTheStreamAsItWas)
 {
     HwDatablock2Edition block = blockOf(calibImage(calibTable("STRING", "INT8", "1 2 3 4", "FIX16D2 CHAR STRING FLOAT",
@@ -356,13 +382,14 @@ TEST(SecondEdition, PagesStopWhereTheImageHoldsNoMore)
 {
     for (const OverclaimedTables& tables : overclaimedTables()) {
         SCOPED_TRACE(tables.what);
-        EXPECT_EQ(lastLine(pageOf(tables.image, &HwDatablock2Edition::printDebugPageComplete)),
-                  tables.completePageStop);
-        const std::string detail = pageOf(tables.image, &HwDatablock2Edition::printDebugPageDetail);
-        if (tables.detailPageStop)
-            EXPECT_EQ(lastLine(detail), tables.detailPageStop);
-        else
-            EXPECT_EQ(detail.find("# Stopped"), std::string::npos) << detail;
+        const auto expectStop = [](const std::string& page, const char* stop) {
+            if (stop)
+                EXPECT_EQ(lastLine(page), stop);
+            else
+                EXPECT_EQ(page.find("# Stopped"), std::string::npos) << page.substr(0, 2000);
+        };
+        expectStop(pageOf(tables.image, &HwDatablock2Edition::printDebugPageComplete), tables.completePageStop);
+        expectStop(pageOf(tables.image, &HwDatablock2Edition::printDebugPageDetail), tables.detailPageStop);
         pageOf(tables.image, &HwDatablock2Edition::printDebugPageSummary);
     }
 

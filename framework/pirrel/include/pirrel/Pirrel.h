@@ -43,6 +43,9 @@ public:
 
     /// Reads to the table's end row, whatever `count` says. The first definition of a code wins.
     void registerErrors(const SErrorDefinition* table, int count) const;
+    /// As registerErrors(), unless the table's first code is known already. For a module that registers at each of its
+    /// starts: the manager may have outlived an earlier start, or have been made anew since.
+    void registerErrorsOnce(const SErrorDefinition* table, int count) const;
     bool errorAlreadyRegistered(int code, int) const;
     QString getErrorText(int code) const;
 

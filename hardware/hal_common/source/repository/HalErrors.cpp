@@ -3,7 +3,6 @@
 #include <pirrel/Pirrel.h>
 
 #include <iterator>
-#include <mutex>
 
 namespace VqTolm {
 
@@ -187,14 +186,9 @@ const CPirrel::SErrorDefinition errorTable[] = {
 
 } // namespace
 
-// The error manager is asked rather than a flag of our own kept, so that a manager made anew since the last start
-// gets the table as well.
 void registerHalErrors()
 {
-    static std::mutex registering;
-    const std::lock_guard lock(registering);
-    if (!Pirrel().errorAlreadyRegistered(errorTable[0].code, 0))
-        Pirrel().registerErrors(errorTable, static_cast<int>(std::size(errorTable)));
+    Pirrel().registerErrorsOnce(errorTable, static_cast<int>(std::size(errorTable)));
 }
 
 } // namespace VqTolm

@@ -137,7 +137,11 @@ TEST_F(StoreReading, DumpStopsWhereATableImageHoldsNoMore)
         store->dumpDatablocksToFile(dumpFile.toStdString());
         const QByteArray dump = readFile(dumpFile);
         EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
-        EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop + '\n')) << dump.left(4000).toStdString();
+        if (tables.completePageStop)
+            EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop + '\n'))
+                << dump.left(4000).toStdString();
+        else
+            EXPECT_FALSE(dump.contains("# Stopped")) << dump.left(4000).toStdString();
         EXPECT_TRUE(dump.contains("# Das ist der END Block")) << "the blocks behind it are dumped";
     }
 }

@@ -28,11 +28,12 @@ inline Bytes sealedTables(const char* tablesInHex, std::uint16_t id = 21000)
     return block.getImage();
 }
 
-/// An image whose table heads claim more than it holds, and the lines with which its pages stop.
+/// An image from outside whose pages must not take its heads at their word, and the lines with which its pages stop.
 struct OverclaimedTables
 {
     const char* what;
     Bytes image;
+    /// Null where every table is whole, so that the complete page has no reason to stop.
     const char* completePageStop;
     /// Null where the first table is whole, so that the detail page has no reason to stop.
     const char* detailPageStop;
@@ -45,29 +46,41 @@ inline std::vector<OverclaimedTables> overclaimedTables(std::uint16_t id = 21000
     const QByteArray emptyRows = "ffff 0000 00 00" + QByteArray("ffff 0000 00 00 0000").repeated((1020 - 20) / 8);
     // 2 rows with UINT8 identifiers, and one UINT16 column.
     const QByteArray table = "0200 0100 01 00 03 000000 0102 0000 3412 7856";
+    // 330 rows whose first text is 660 characters long, and every other one empty: whole tables, but a column as wide
+    // as the longest text would give 330 lines of 1,300 characters.
+    const QByteArray wideText = QByteArray(660, 'A').toHex();
+    const QByteArray wideRowIds = "4a01 0100 19 00 01 000000" + wideText + QByteArray("00").repeated(330) + "0000" +
+                                  QByteArray("07").repeated(330);
+    const QByteArray wideCell = "4a01 0200 00 00 19 01 0000" + wideText + "00 07" + QByteArray("00 07").repeated(329);
 
     return {
         {"65535 rows and columns in 18 bytes", sealedTables("ffff ffff", id),
-         "# Stopped at table 1: the image holds no more",
-         "# Stopped at table 1, column 1 of 65535: the image holds no more"},
+         "# Stopped at table 1: the image yields no more",
+         "# Stopped at table 1, column 1 of 65535: the image yields no more"},
         {"16384 rows and columns, with 16 column types",
          sealedTables("0040 0040 01 01 " + QByteArray("01").repeated(16), id),
-         "# Stopped at table 1: the image holds no more",
-         "# Stopped at table 1, column 17 of 16384: the image holds no more"},
-        {"1020 bytes of heads of empty rows", sealedTables(emptyRows, id),
-         "# Stopped at table 1, row 1 of 65535: the image holds no more",
-         "# Stopped at table 1, row 1 of 65535: the image holds no more"},
+         "# Stopped at table 1: the image yields no more",
+         "# Stopped at table 1, column 17 of 16384: the image yields no more"},
+        {"1020 bytes of heads of empty rows", sealedTables(emptyRows, id), nullptr,
+         "# Stopped at table 1, row 1 of 65535: the image yields no more"},
         {"a table cut short in its cells", sealedTables("0200 0100 01 00 03 000000 0102 0000 3412", id),
-         "# Stopped at table 1: the image holds no more", "# Stopped at table 1, row 2 of 2: the image holds no more"},
+         "# Stopped at table 1: the image yields no more",
+         "# Stopped at table 1, row 2 of 2: the image yields no more"},
         {"a whole table and one cut short", sealedTables(table + "0100 0100 01 00 03 00", id),
-         "# Stopped at table 2: the image holds no more", nullptr},
+         "# Stopped at table 2: the image yields no more", nullptr},
+        {"a whole table and one with a column of a type without a size",
+         sealedTables(table + "0100 0100 00 00 00 000000 ffff ffff", id),
+         "# Stopped at table 2: the image yields no more", nullptr},
+        {"one long STRING row identifier among 330 short ones", sealedTables(wideRowIds, id), nullptr, nullptr},
+        {"one long STRING cell among 330 short ones", sealedTables(wideCell, id), nullptr, nullptr},
     };
 }
 
-/// What a page or a dump of that many bytes of images may write: its fixed lines, and a few lines for each byte.
+/// What a page or a dump of that many bytes of images may write: its fixed lines, and for each byte at most one cell
+/// of the widest column with its row's number, or its share of the lines of a table's head.
 constexpr std::size_t pageAllowance(std::size_t imageBytes)
 {
-    return 2048 + 16 * imageBytes;
+    return 2048 + 80 * imageBytes;
 }
 
 } // namespace VqTolm::Testing
