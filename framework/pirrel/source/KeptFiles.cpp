@@ -2,8 +2,6 @@
 
 #include <fennox/Log.h>
 
-#include <QFile>
-
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -51,19 +49,13 @@ void KeptFiles::noteAll(const QStringList& paths)
 
 void KeptFiles::note(const QString& path)
 {
-    if (m_files.count(path) != 0)
-        return;
-    QFile file(path);
-    m_files[path] = file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+    m_files.try_emplace(path, path);
 }
 
 void KeptFiles::putBack() const
 {
-    for (const auto& [path, bytes] : m_files) {
-        QFile file(path);
-        if (!bytes)
-            file.remove();
-        else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) < 0)
+    for (const auto& [path, file] : m_files) {
+        if (!file.putBack())
             driLog(nullptr, 0, "Cannot restore %s", qPrintable(path));
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include <common/SavedFile.h>
+
 #include <QString>
 #include <QStringList>
 
 #include <map>
-#include <optional>
 
 namespace VqTolm {
 
@@ -28,7 +28,7 @@ public:
 private:
     void note(const QString& path);
 
-    std::map<QString, std::optional<QByteArray>> m_files;
+    std::map<QString, SavedFile> m_files;
 };
 
 } // namespace VqTolm

@@ -4,7 +4,6 @@
 #include <platform/Folders.h>
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -50,12 +49,13 @@ PropertyStore& PropertyStore::instance()
 PropertyStore::State PropertyStore::state() const
 {
     const std::lock_guard lock(m_mutex);
-    State state{m_layout,           m_presets,     m_values, m_initialised, m_preferredMasterKey,
-                m_defaultMasterKey, runtimeFile(), {}};
-    QFile file(state.runtimeFile);
-    if (file.open(QIODevice::ReadOnly))
-        state.runtimeFileBytes = file.readAll();
-    return state;
+    return {m_layout,
+            m_presets,
+            m_values,
+            m_initialised,
+            m_preferredMasterKey,
+            m_defaultMasterKey,
+            SavedFile(runtimeFile())};
 }
 
 void PropertyStore::setState(const State& state)
@@ -68,12 +68,8 @@ void PropertyStore::setState(const State& state)
     m_preferredMasterKey = state.preferredMasterKey;
     m_defaultMasterKey = state.defaultMasterKey;
 
-    QFile file(state.runtimeFile);
-    if (!state.runtimeFileBytes) {
-        file.remove();
-    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*state.runtimeFileBytes) < 0) {
-        driLog(nullptr, 0, "Cannot restore %s", qPrintable(state.runtimeFile));
-    }
+    if (!state.runtimeFile.putBack())
+        driLog(nullptr, 0, "Cannot restore %s", qPrintable(state.runtimeFile.path()));
 }
 
 FolderLayout PropertyStore::layout() const

@@ -2,6 +2,8 @@
 
 #include "IniFile.h"
 
+#include <common/SavedFile.h>
+
 #include <mutex>
 #include <optional>
 
@@ -37,7 +39,7 @@ private:
 class PropertyStore
 {
 public:
-    /// All of the state, with the runtime file's bytes; an absent file has none.
+    /// All of the state, with the runtime file's bytes.
     struct State
     {
         FolderLayout layout;
@@ -46,8 +48,7 @@ public:
         bool initialised = false;
         QString preferredMasterKey;
         QString defaultMasterKey;
-        QString runtimeFile;
-        std::optional<QByteArray> runtimeFileBytes;
+        SavedFile runtimeFile;
     };
 
     static PropertyStore& instance();

@@ -6,27 +6,21 @@
 #include "core/TraceState.h"
 #include "window/WindowBridge.h"
 
+#include <common/SavedFile.h>
 #include <fennox/Log.h>
 
-#include <optional>
+#include <vector>
 
 namespace VqTolm {
 
 namespace {
 
-std::optional<QByteArray> contentOf(const QString& path)
+/// The output file and its ".old"; none without an output file.
+std::vector<SavedFile> outputFiles(const QString& fileName)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
-}
-
-void restore(const QString& path, const std::optional<QByteArray>& bytes)
-{
-    QFile file(path);
-    if (!bytes)
-        file.remove();
-    else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) < 0)
-        driLog(nullptr, 0, "Cannot restore %s", qPrintable(path));
+    if (fileName.isEmpty())
+        return {};
+    return {SavedFile(fileName), SavedFile(fileName + ".old")};
 }
 
 } // namespace
@@ -38,8 +32,7 @@ struct DebugSnapshot::Copy
     bool hasWindow = WindowBridge::hasWindow();
     AnalyzerState::Values analyzer = AnalyzerState::values();
     QStringList logHistory = getLogHistory();
-    std::optional<QByteArray> file = values.fileName.isEmpty() ? std::nullopt : contentOf(values.fileName);
-    std::optional<QByteArray> oldFile = values.fileName.isEmpty() ? std::nullopt : contentOf(values.fileName + ".old");
+    std::vector<SavedFile> files = outputFiles(values.fileName);
 };
 
 DebugSnapshot::DebugSnapshot() : m_copy(new Copy) {}
@@ -50,9 +43,9 @@ DebugSnapshot::~DebugSnapshot()
         WindowBridge::closeWindow();
     // Setting the name closes the file, which can then get its bytes back.
     traceState().setValues(m_copy->values);
-    if (!m_copy->values.fileName.isEmpty()) {
-        restore(m_copy->values.fileName, m_copy->file);
-        restore(m_copy->values.fileName + ".old", m_copy->oldFile);
+    for (const SavedFile& file : m_copy->files) {
+        if (!file.putBack())
+            driLog(nullptr, 0, "Cannot restore %s", qPrintable(file.path()));
     }
     TraceSettings::setUtilityInterface(m_copy->utility);
     AnalyzerState::setValues(m_copy->analyzer);
