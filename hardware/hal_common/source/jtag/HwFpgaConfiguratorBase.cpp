@@ -51,6 +51,8 @@ bool HwFpgaConfiguratorBase::configureFpga(int flags)
         access->writeByte(m_registers.controlRegister, 0);
         access->writeByte(m_registers.controlRegister, 1);
     }
+    // Without INIT nothing was loaded, so the answer is false whatever the flags say: a caller that skips the DONE
+    // check must not take an empty FPGA for a configured one.
     const bool loaded = (m_simulation || waitForInit(*access)) && writeBitstream(*access, file);
     if (flags & finishAndCheck)
         access->writeReg(m_registers.controlRegister, 0);
