@@ -29,6 +29,9 @@ void readIniFile(const QString& path, IniValues& values)
     if (const QByteArray byteOrderMark = "\xEF\xBB\xBF"; content.startsWith(byteOrderMark))
         content.remove(0, byteOrderMark.size());
 
+    // Files edited elsewhere end lines with CR LF or CR alone; the blank lines this leaves mean nothing.
+    content.replace('\r', '\n');
+
     QString section;
     for (const QByteArray& bytes : content.split('\n')) {
         const QString line = QString::fromLatin1(bytes).trimmed();

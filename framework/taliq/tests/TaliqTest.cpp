@@ -7,6 +7,8 @@
 
 #include <testing/Files.h>
 
+#include "IniFile.h"
+
 #include <QColor>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,41 @@ TEST_F(Properties, VersionInfo)
     TAVUtility::getVersionInfo(version, date, &servicePack, &patch);
     EXPECT_EQ(version + '|' + servicePack + '|' + patch, "2.1SP1|SP2|7");
     EXPECT_TRUE(date.startsWith("20"));
+}
+
+TEST(IniFile, ReadsLinesEndedByLfCrLfOrCrAloneAndWritesThemBack)
+{
+    const QList<QByteArray> lines =
+        QByteArray("\xEF\xBB\xBF[Simulation]|SimulationMode = 1|; SimulationMode=0||[Fennox]|noWindowOutput=1|"
+                   "list=a;b,c=d|padded=\" x \"")
+            .split('|');
+    const IniValues expected{{{"Simulation", "SimulationMode"}, "1"},
+                             {{"Fennox", "noWindowOutput"}, "1"},
+                             {{"Fennox", "list"}, "a;b,c=d"},
+                             {{"Fennox", "padded"}, " x "}};
+    const struct
+    {
+        const char* name;
+        std::vector<QByteArray> ends; ///< Taken in turn, line by line.
+    } cases[] = {{"LF", {"\n"}}, {"CR LF", {"\r\n"}}, {"CR", {"\r"}}, {"mixed", {"\r", "\n", "\r\n", "\n\r"}}};
+
+    const Testing::TemporaryFolder folder;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QByteArray text;
+        for (int line = 0; line < lines.size(); ++line)
+            text += lines[line] + test.ends[line % test.ends.size()];
+        const QString path = folder.path(QString(test.name) + ".ini");
+        writeFile(path, text);
+        IniValues values;
+        readIniFile(path, values);
+        EXPECT_EQ(values, expected);
+
+        ASSERT_TRUE(writeIniFile(path, values));
+        IniValues again;
+        readIniFile(path, again);
+        EXPECT_EQ(again, expected);
+    }
 }
 
 TEST(XmlWriter, IndentsAndEscapes)

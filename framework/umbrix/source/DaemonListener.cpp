@@ -1,7 +1,12 @@
 #include "DaemonListener.h"
 
+#include <fennox/Log.h>
+
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <algorithm>
+#include <string_view>
 
 namespace VqTolm {
 
@@ -57,15 +62,43 @@ daemonListener::daemonListener(DaemonEventSinks sinks) : m_sinks(std::move(sinks
 
 void daemonListener::dataReady(const QByteArray& bytes)
 {
-    const QByteArray opening = "<event>";
-    const QByteArray closing = "</event>";
+    constexpr std::string_view opening = "<event>";
+    constexpr std::string_view closing = "</event>";
     m_buffer += bytes;
-    for (int end = m_buffer.indexOf(closing); end >= 0; end = m_buffer.indexOf(closing)) {
-        const QByteArray text = m_buffer.left(end);
-        m_buffer.remove(0, end + closing.size());
-        if (text.contains(opening))
-            post(text.mid(text.indexOf(opening) + opening.size()));
+    const std::string_view text(m_buffer.constData(), static_cast<size_t>(m_buffer.size()));
+    // Each search starts where the one before gave up, less the bytes that may begin a tag.
+    size_t done = 0;
+    for (;;) {
+        if (!m_inEvent) {
+            const size_t start = text.find(opening, m_searched);
+            if (start == std::string_view::npos) {
+                done = m_searched = std::max(done, text.size() - std::min(text.size(), opening.size() - 1));
+                break;
+            }
+            done = start;
+            m_searched = start + opening.size();
+            m_inEvent = true;
+        }
+        // The bound is counted from the event's start, so that where the reads divide the stream changes nothing.
+        const size_t limit = std::min(text.size(), done + maxEventBytes);
+        const size_t end = text.substr(0, limit).find(closing, m_searched);
+        if (end != std::string_view::npos) {
+            const std::string_view body = text.substr(done + opening.size(), end - done - opening.size());
+            post(QByteArray(body.data(), static_cast<int>(body.size())));
+            done = m_searched = end + closing.size();
+            m_inEvent = false;
+        } else if (limit - done < maxEventBytes) {
+            m_searched = std::max(m_searched, limit - std::min(limit, closing.size() - 1));
+            break;
+        } else {
+            driLog(__FILE__, __LINE__, "Dropped an event longer than %zu bytes from the progress daemon\n",
+                   maxEventBytes);
+            done = m_searched = limit;
+            m_inEvent = false;
+        }
     }
+    m_buffer.remove(0, static_cast<int>(done));
+    m_searched -= done;
 }
 
 void daemonListener::post(const QByteArray& body)

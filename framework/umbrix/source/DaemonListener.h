@@ -32,8 +32,15 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void post(const QByteArray& body);
 
+    /// An event is a few dozen bytes. A longer one is dropped, so that a stream that never ends one keeps no more.
+    static constexpr size_t maxEventBytes = 64 * 1024;
+
     DaemonEventSinks m_sinks;
+    /// The unfinished event from its start tag on, or else the last bytes, which may begin one.
     QByteArray m_buffer;
+    bool m_inEvent = false;
+    /// Where the next search for the tag that is awaited starts.
+    size_t m_searched = 0;
 };
 
 /// Reads the event connection until it ends. Destroying the thread ends the connection.

@@ -1,8 +1,10 @@
 #include <umbrix/Umbrix.h>
 
 #include <bench/VirtualDaemon.h>
+#include <fennox/Log.h>
 #include <taliq/TAVProperties.h>
 #include <taliq/TAVPropertiesSnapshot.h>
+#include <testing/Files.h>
 #include <testing/ManualClock.h>
 #include <testing/Printing.h>
 #include <testing/Wait.h>
@@ -200,6 +202,31 @@ TEST_F(UmbrixTest, RunsEachEventOnceInTheGuiThread)
 
     ASSERT_TRUE(waitUntil([&] { return recorder.calls.contains("hidden"); }));
     EXPECT_EQ(recorder.calls.join(','), "shown,stop5,40 of 100,shown,hidden");
+}
+
+TEST_F(UmbrixTest, DropsAnEventLongerThanItsBoundAndReadsTheNext)
+{
+    constexpr int bound = 64 * 1024;
+    const auto event = [](const QByteArray& body, int size = 0) {
+        const QByteArray opening = "<event>", closing = "</event>";
+        const int padding = std::max(0, size - opening.size() - body.size() - closing.size());
+        return opening + body + QByteArray(padding, 'x') + closing;
+    };
+    const auto drops = [] { return Testing::readFile(logFolder() + "/System.log").count("event longer than"); };
+    const int dropsBefore = drops();
+    Recorder recorder;
+    ASSERT_NO_FATAL_FAILURE(listen());
+
+    daemon.sendEventBytes(event("isHidden", bound) + event("isShown", bound + 1) + event("totalProgress=1|2"));
+    ASSERT_TRUE(waitUntil([&] { return recorder.calls.contains("1 of 2"); }));
+    EXPECT_EQ(recorder.calls.join(','), "hidden,1 of 2");
+
+    // Nothing of the flood is kept past the bound, so the event behind it is not taken for a part of it.
+    daemon.sendEventBytes("<event>isHidden" + QByteArray(1 << 20, '<'));
+    daemon.sendEventBytes(event("isShown") + event("totalProgress=3|4"));
+    ASSERT_TRUE(waitUntil([&] { return recorder.calls.contains("3 of 4"); }));
+    EXPECT_EQ(recorder.calls.join(','), "hidden,1 of 2,shown,3 of 4");
+    EXPECT_EQ(drops() - dropsBefore, 2);
 }
 
 TEST_F(UmbrixTest, RunsButtonActionsThatMayChangeTheButtons)
