@@ -2,7 +2,6 @@
 
 #include "BuiltInErrors.h"
 #include "ErrorRecord.h"
-#include "KeptFiles.h"
 
 #include <QFile>
 
@@ -50,15 +49,12 @@ std::size_t readRecords(const QString& path, std::deque<SErrorEntry>& entries)
 
 CErrorLogFile::CErrorLogFile(const QString& directory)
     : m_path(directory + "/PvErrors.txt"), m_backupPath(directory + "/PvErrorsBak.txt")
-{
-    KeptFiles::noteAll({m_path, m_backupPath});
-}
+{}
 
 CErrorLogFile::CErrorLogFile(const State& state)
     : m_path(state.path), m_backupPath(state.backupPath), m_recordCount(state.recordCount),
       m_flushEachRecord(state.flushEachRecord)
 {
-    KeptFiles::noteAll({m_path, m_backupPath});
     if (state.isOpen)
         openStream("a");
 }
