@@ -10,6 +10,8 @@
 #include <testing/RecordingDesktop.h>
 #include <testing/TraceRecorder.h>
 
+#include "KeptLowlevelSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace VqTolm {
@@ -159,9 +161,8 @@ TEST(Debug, ASaverPutsBackTheAnalyzerAndTheLogHistory)
         QStringList messages;
         int methods = 0;
     } leaks;
+    const Testing::KeptLowlevelSettings lowlevel;
     const QStringList history = getLogHistory();
-    const int tools = analyzingToolsEnabled(-1);
-    const int onStartup = analyzingToolsOnStartup(-1);
     const bool tracksMemory = getMemTrackState();
     const bool tracksTime = getTimeTrackState();
     const int block = 0;
@@ -181,9 +182,6 @@ TEST(Debug, ASaverPutsBackTheAnalyzerAndTheLogHistory)
     EXPECT_EQ(getLogHistory(), history);
     EXPECT_EQ(analyzingToolsEnabled(-1), 1) << "the low-level settings file keeps what was stored";
     EXPECT_EQ(analyzingToolsOnStartup(-1), 1);
-    // The file lies in the log folder, which all tests share.
-    analyzingToolsEnabled(tools);
-    analyzingToolsOnStartup(onStartup);
     EXPECT_EQ(getMemTrackState(), tracksMemory);
     EXPECT_EQ(getTimeTrackState(), tracksTime);
     dumpLeaks(nullptr);
