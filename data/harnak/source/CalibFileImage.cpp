@@ -4,6 +4,8 @@
 #include <common/Numbers.h>
 #include <common/Text.h>
 
+#include <QRegularExpression>
+
 #include <climits>
 #include <cstdio>
 #include <optional>
@@ -133,13 +135,18 @@ constexpr ValueType valueTypes[] = {
     {"STRING", storeString},
 };
 
-/// A block number: 0 is no block, and 0xFFFF marks the end of the blocks in a store.
+/// The number at the start of the identifier, past "USER_": "USER_42abc" is block 42, as the production tools read it.
+/// 0 is no block, and 0xFFFF marks the end of the blocks in a store.
 std::optional<std::uint16_t> blockNumberOf(const QString& identifier)
 {
+    static const QRegularExpression leadingNumber(R"(^\s*\+?(-?\d+))");
     const QString prefix = "USER_";
-    const QString number = identifier.mid(identifier.startsWith(prefix) ? prefix.size() : 0);
-    const auto value = wholeNumber<std::uint16_t>(number.toLatin1().toStdString());
-    return value && *value != 0 && *value != UINT16_MAX ? value : std::nullopt;
+    const QRegularExpressionMatch match =
+        leadingNumber.match(identifier.mid(identifier.startsWith(prefix) ? prefix.size() : 0));
+    const auto value = match.hasMatch() ? wholeNumber<int>(match.captured(1).toStdString()) : std::nullopt;
+    if (!value || *value < 1 || *value >= UINT16_MAX)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*value);
 }
 
 /// Why the image cannot hold a value or a table; empty when it holds it.

@@ -325,7 +325,7 @@ TEST(CalibImage, RefusesWhatItCannotStore)
         {"USER_abc", "1", false, noBlockNumber},
         {"USER_99999999999", "1", false, noBlockNumber},
         {"USERX42", "1", false, noBlockNumber},
-        {"42abc", "1", false, noBlockNumber},
+        {"USER_+-1", "1", false, noBlockNumber},
         {"USER_1", "new", false, "the update index \"new\" is no number"},
         {"USER_1", "1e300", false, "the update index \"1e300\" is out of range"},
         {"USER_1", "1", true, "the image is too short for its header"},
@@ -340,8 +340,12 @@ TEST(CalibImage, RefusesWhatItCannotStore)
     }
     EXPECT_TRUE(image.empty());
 
-    for (const auto& [identifier, number] :
-         {std::pair("USER_1", 1), {"USER_65534", 65534}, {"USER_0042", 42}, {"7", 7}}) {
+    for (const auto& [identifier, number] : {std::pair("USER_1", 1),
+                                             {"USER_65534", 65534},
+                                             {"USER_0042", 42},
+                                             {"7", 7},
+                                             {"42abc", 42},
+                                             {"USER_ +7x", 7}}) {
         Bytes header;
         ASSERT_TRUE(writeImage(CalibFileParser(identifier), header)) << identifier;
         EXPECT_EQ(readField<std::uint16_t>(header, 0), number) << identifier;
