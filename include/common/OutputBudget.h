@@ -33,7 +33,14 @@ public:
         m_stream.imbue(target.getloc());
     }
 
-    ~OutputBudget() { close(); }
+    ~OutputBudget()
+    {
+        // A target that throws where it fails keeps its failed state, but a destructor may not pass the exception on.
+        try {
+            close();
+        } catch (...) {
+        }
+    }
 
     OutputBudget(const OutputBudget&) = delete;
     OutputBudget& operator=(const OutputBudget&) = delete;
