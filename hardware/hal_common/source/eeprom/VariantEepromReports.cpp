@@ -2,6 +2,7 @@
 
 #include "eeprom/DatablockCheck.h"
 
+#include <common/OutputBudget.h>
 #include <common/StreamFormatGuard.h>
 #include <common/Text.h>
 #include <dresk/HwDatablock2Edition.h>
@@ -42,9 +43,18 @@ void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBl
 
 void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
 {
-    std::ofstream file(fileName);
+    std::size_t bytesRead = 0;
+    for (const auto& [id, block] : m_blocks)
+        bytesRead += block->getImageLength();
+    std::ofstream target(fileName);
+    // Each block's text keeps to the budget of its image, and the whole dump to that of all images together: many
+    // small blocks that each claim large counts would otherwise add up.
+    OutputBudget budget(target, bytesRead);
+    std::ostream& file = budget.stream();
     HwDatablockOldStyleInterpreter oldStyle;
     for (const std::uint32_t id : m_blockOrder) {
+        if (!file)
+            break;
         HwDatablock& block = *m_blocks.at(id);
         HwSDataBlockCfg record;
         const bool named = m_cfgReader && m_cfgReader->findBlockById(m_name, id, record);

@@ -137,13 +137,36 @@ TEST_F(StoreReading, DumpStopsWhereATableImageHoldsNoMore)
         store->dumpDatablocksToFile(dumpFile.toStdString());
         const QByteArray dump = readFile(dumpFile);
         EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
-        if (tables.completePageStop)
-            EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop + '\n'))
+        if (!tables.completePageStop.empty())
+            EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop.c_str() + '\n'))
                 << dump.left(4000).toStdString();
         else
             EXPECT_FALSE(dump.contains("# Stopped")) << dump.left(4000).toStdString();
         EXPECT_TRUE(dump.contains("# Das ist der END Block")) << "the blocks behind it are dumped";
     }
+}
+
+TEST_F(StoreReading, DumpOfASmallChipKeepsToOneAllowanceForAllItsBlocks)
+{
+    // Blocks of a header and four bytes of erased memory, whose counts claim the most there is: each of them alone
+    // would print more than a megabyte.
+    Bytes chip = identImage("DET");
+    for (const std::uint16_t id :
+         {12050, 12051, 12052, 12053, 12270, 12271, 12272, 12273, 13500, 13600, 13700, 13800}) {
+        const Bytes block = blockImage(id, 12, 0xFF);
+        chip.insert(chip.end(), block.begin(), block.end());
+    }
+    chip.insert(chip.end(), endMarker.begin(), endMarker.end());
+    eeprom->load(0, chip);
+    const Store store = open(eepromDevice);
+    ASSERT_EQ(intactImage(store, 13800), blockImage(13800, 12, 0xFF));
+
+    const TemporaryFolder folder;
+    store->dumpDatablocksToFile(folder.path("dump").toStdString());
+    const QByteArray dump = readFile(folder.path("dump"));
+    EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
+    EXPECT_TRUE(dump.endsWith(QByteArray("\n") + budgetStop(chip.size()).c_str() + '\n'))
+        << dump.right(400).toStdString();
 }
 
 TEST_F(StoreReading, TypedAccessGetsACopyOfAnIntactBlockOnly)
