@@ -202,10 +202,11 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
 
 TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
 {
-    // Noise without the byte 0x2C holds no header of a counter block, which would pass with any contents.
+    // The headers in noise of the bytes 0x0B to 0x0F name only second-edition blocks, no counter block, which would
+    // pass with any contents, and claim less than 4 kB, which keeps the checks in memory quick.
     std::mt19937 random(7);
     Bytes noise(sectorSize / 2 - 140);
-    std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(random() % 0x2C); });
+    std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(0x0B + random() % 5); });
     const auto damagedHalf = [&noise](std::uint16_t id) { return joined({damaged(blockImage(id, 100, 1)), noise}); };
     flash->load(0, joined({identImage("MWIF"), endMarker}));
     flash->load(sectorSize, joined({damagedHalf(15021), blockImage(15022, 40, 2)}));
