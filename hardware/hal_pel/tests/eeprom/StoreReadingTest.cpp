@@ -120,7 +120,7 @@ std::string foundBlocks(IHwVariantEeprom& store)
     std::uint8_t* data = nullptr;
     std::uint32_t size = 0;
     store.getAllDatablockData(&data, &size);
-    delete[] data;
+    const std::unique_ptr<std::uint8_t[]> owner(data);
     return QString("%1 (%2)").arg(blocks.join(' ')).arg(size).toStdString();
 }
 
