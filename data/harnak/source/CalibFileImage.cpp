@@ -203,6 +203,12 @@ Refusal appendTable(Bytes& image, const CalibEpromBlock& block, std::uint32_t in
     if (static_cast<std::uint32_t>(rows) < block.rowCount)
         return table +
                QString(" has %1 row%2 of the %3 it read").arg(rows).arg(rows == 1 ? "" : "s").arg(block.rowCount);
+    // Nor did a column that the file counted but gave no identifier, and its values would be left out.
+    if (static_cast<std::uint32_t>(columns) < block.columnCount)
+        return table + QString(" has %1 column%2 of the %3 it read")
+                           .arg(columns)
+                           .arg(columns == 1 ? "" : "s")
+                           .arg(block.columnCount);
     if (block.types.size() != columns)
         return table + QString(" has %1 type%2 for %3 columns")
                            .arg(block.types.size())

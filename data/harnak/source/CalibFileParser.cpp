@@ -14,9 +14,8 @@ namespace {
 /// What the rows and columns fields of an image can say.
 constexpr std::uint32_t maximumCount = UINT16_MAX;
 
-/// A table says each of these once: a second count would not match the identifiers that the first one made, and a
-/// second type NONE would make them again.
-const QStringList keysOnceInATable{"ROWS", "COLUMNS", "ROW_ID_TYPE", "COLUMN_ID_TYPE"};
+/// A table gives its counts once: a second count would not match the identifiers that the first one made.
+const QStringList keysOnceInATable{"ROWS", "COLUMNS"};
 
 /// A number too long for 32 bits is a count too, only one that no table can hold.
 std::uint64_t countOf(const QString& argument)
@@ -209,8 +208,11 @@ CalibFileParser::State CalibFileParser::takeHeaderLine(const QString& key, const
     } else if (key == "ROW_ID_TYPE" || key == "COLUMN_ID_TYPE") {
         const bool ofRows = key == "ROW_ID_TYPE";
         (ofRows ? block.rowIdType : block.columnIdType) = argument;
-        if (isNone(argument))
+        // The later type word holds, as for any key; NONE makes the identifiers once.
+        if (isNone(argument) && !m_keysOfTable.contains(key)) {
+            m_keysOfTable << key;
             appendNumbers(ofRows ? block.rowIds : block.columnIds, ofRows ? block.rowCount : block.columnCount);
+        }
     } else if (key == "DESC") {
         block.columnIds << splitQuoted(argument);
     } else if (key == "FORMAT") {

@@ -187,10 +187,9 @@ TEST(CalibFile, RefusesCountsATableCannotHoldAndCountsGivenTwice)
          "0 0 0 0",
          {"ROWS: 1048576 is more than a table can hold", "ROWS: 0 comes twice in one table"}},
         {"COLUMNS: 2\nCOLUMN_ID_TYPE: NONE\nCOLUMNS: 0\n", "0 2 0 2", {"COLUMNS: 0 comes twice in one table"}},
-        {"ROWS: 2\nROW_ID_TYPE: NONE\nROW_ID_TYPE: NONE\n", "2 0 2 0", {"ROW_ID_TYPE: NONE comes twice in one table"}},
-        {"COLUMN_ID_TYPE: INT8\nCOLUMNS: 2\nCOLUMN_ID_TYPE: NONE\n",
-         "0 2 0 0",
-         {"COLUMN_ID_TYPE: NONE comes twice in one table"}},
+        // A later type word holds, but NONE makes the identifiers only once.
+        {"ROWS: 2\nROW_ID_TYPE: NONE\nROW_ID_TYPE: NONE\n", "2 0 2 0", {}},
+        {"COLUMN_ID_TYPE: INT8\nCOLUMNS: 2\nCOLUMN_ID_TYPE: NONE\n", "0 2 0 2", {}},
     };
     for (const auto& [header, counts, messages] : cases) {
         CalibFileParser parser("");
@@ -209,6 +208,11 @@ TEST(CalibFile, RefusesCountsATableCannotHoldAndCountsGivenTwice)
                   counts)
             << header;
     }
+
+    CalibFileParser retyped("");
+    parseWithMessages("ID: A\nUPDATE_INDEX: 1\nROWS: 1\nROW_ID_TYPE: UINT8\nROW_ID_TYPE: DOUBLE\nTYPE: INT8\n",
+                      retyped);
+    EXPECT_EQ(retyped.blocks[0].rowIdType, "DOUBLE");
 
     // Each of these tables is short and empty, but would make 65535 identifiers and value lists.
     CalibFileParser parser("");
@@ -299,6 +303,11 @@ TEST(CalibImage, RefusesWhatItCannotStore)
         // Its identifiers were made before it said how many rows it has.
         {"ROW_ID_TYPE: NONE\nROWS: 1\nCOLUMNS: 1\nCOLUMN_ID_TYPE: NONE\nTYPE: INT8\nrow: 5\n",
          "table 0 has 0 rows of the 1 it read"},
+        // Columns the file counts without naming them, whose values the image would leave out.
+        {"ROWS: 1\nCOLUMNS: 2\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: INT8\nDESC: 10\nTYPE: INT8\nr: 5 6\n",
+         "table 0 has 1 column of the 2 it read"},
+        {"ROWS: 1\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nCOLUMNS: 2\nTYPE: INT8 INT8\nr: 5 6\n",
+         "table 0 has 0 columns of the 2 it read"},
     };
     Bytes image;
     for (const auto& [tables, message] : sets) {

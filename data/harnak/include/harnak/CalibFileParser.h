@@ -106,7 +106,7 @@ private:
     std::size_t m_countsToFill = 0;
 
     std::uint32_t m_rowsRead = 0;
-    QStringList m_keysOfTable; ///< the header keys of the current table that may come once
+    QStringList m_keysOfTable; ///< the counts that the current table gave, and the identifiers NONE made
     ECalibDataErrorCode errorCode = ECalibDataErrorCode::NoError;
 };
 
