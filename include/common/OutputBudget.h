@@ -14,6 +14,8 @@ namespace VqTolm {
 ///
 /// Once the bound is reached the printer's stream fails, so that its loops can end early: `while (out && ...)`. A
 /// budget may stand inside another, as a block's text inside a whole dump; the outer one then counts the inner's text.
+/// A target that fails, or that has failed already, is no budget's doing: the printer's stream fails with it, no stop
+/// line is written, and closing sets the target's badbit, which throws where the target's exception mask asks for it.
 class OutputBudget
 {
 public:
@@ -31,6 +33,10 @@ public:
         m_stream.width(target.width());
         m_stream.fill(target.fill());
         m_stream.imbue(target.getloc());
+        if (!target) {
+            m_gate.shut();
+            m_stream.setstate(std::ios::badbit);
+        }
     }
 
     ~OutputBudget()
@@ -46,7 +52,8 @@ public:
     OutputBudget& operator=(const OutputBudget&) = delete;
 
     std::ostream& stream() { return m_stream; }
-    bool isSpent() const { return m_gate.isSpent(); }
+    /// No more text passes: the bound is reached, or the target failed.
+    bool isSpent() const { return m_gate.isSpent() || m_gate.targetFailed() || m_stream.fail(); }
 
     /// Hands the formatting that the printer left back to the target, and writes the stop line if text was dropped.
     /// Anything written to the printer's stream afterwards is dropped.
@@ -59,6 +66,11 @@ public:
         m_target.precision(m_stream.precision());
         m_target.width(m_stream.width());
         m_target.fill(m_stream.fill());
+        if (m_gate.targetFailed()) {
+            m_gate.shut();
+            m_target.setstate(std::ios::badbit);
+            return;
+        }
         if (m_gate.isSpent()) {
             const std::string stop =
                 std::string(m_gate.endsLine() ? "" : "\n") + "# Stopped here: " + std::to_string(m_bytesRead) +
@@ -76,6 +88,7 @@ private:
         Gate(std::streambuf* target, std::size_t limit) : m_target(target), m_left(limit) {}
 
         bool isSpent() const { return m_spent; }
+        bool targetFailed() const { return m_targetFailed; }
         bool endsLine() const { return m_lastCharacter == '\n'; }
         void shut() { m_target = nullptr; }
 
@@ -90,18 +103,26 @@ private:
 
         std::streamsize xsputn(const char* text, std::streamsize count) override
         {
-            if (m_spent || !m_target)
+            if (m_spent || m_targetFailed || !m_target)
                 return 0;
             if (static_cast<std::size_t>(count) > m_left) {
                 m_spent = true;
                 return 0;
             }
-            const std::streamsize passed = m_target->sputn(text, count);
+            std::streamsize passed = 0;
+            try {
+                passed = m_target->sputn(text, count);
+            } catch (...) {
+                // The printer's stream would take the exception for its own failure and drop it.
+                m_targetFailed = true;
+                return 0;
+            }
             m_left -= static_cast<std::size_t>(passed);
             if (passed > 0)
                 m_lastCharacter = text[passed - 1];
-            // A target that takes no more, such as a budget around this one, ends this text as well.
-            m_spent = passed < count;
+            // A target that takes no more, such as a full disk or a budget around this one that is spent, ends this
+            // text as well; the budget around it says so itself.
+            m_targetFailed = passed < count;
             return passed;
         }
 
@@ -110,6 +131,7 @@ private:
         std::streambuf* m_target;
         std::size_t m_left;
         bool m_spent = false;
+        bool m_targetFailed = false;
         char m_lastCharacter = '\n';
     };
 

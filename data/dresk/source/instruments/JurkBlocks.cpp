@@ -34,7 +34,7 @@ int HwDatablockJurkRfboTcxoCal::setTcxoValue(int value, int index)
 std::ostream& HwDatablockJurkRfboAttRegData::conv2ascii(std::ostream& os,
                                                         const HwDatablockJurkRfboAttRegData& block) const
 {
-    return BlockDump(os, *this)
+    return BlockDump(os, block)
         .line("ID:  ", name())
         .number("COUNT:  ", block.getRowCount(), " * " + std::to_string(block.getColCount()))
         .cellLines({block.getRowCount(), layout().rows}, {block.getColCount(), layout().columns},

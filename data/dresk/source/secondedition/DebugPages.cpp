@@ -226,6 +226,7 @@ std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& target, 
                           access.getColumnIdType(tables) != ETypeId::NONE;
     if (cutShort && !isListFormat())
         printStop(os, tables);
+    budget.close();
     return target;
 }
 

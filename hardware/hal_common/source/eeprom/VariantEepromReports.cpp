@@ -43,13 +43,10 @@ void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBl
 
 void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
 {
-    std::size_t bytesRead = 0;
-    for (const auto& [id, block] : m_blocks)
-        bytesRead += block->getImageLength();
     std::ofstream target(fileName);
-    // Each block's text keeps to the budget of its image, and the whole dump to that of all images together: many
-    // small blocks that each claim large counts would otherwise add up.
-    OutputBudget budget(target, bytesRead);
+    // Each block's text keeps to the budget of its image, and the whole dump to that of the chip: many small blocks
+    // that each claim large counts would otherwise add up.
+    OutputBudget budget(target, std::size_t{m_storeSize} + 1);
     std::ostream& file = budget.stream();
     HwDatablockOldStyleInterpreter oldStyle;
     for (const std::uint32_t id : m_blockOrder) {
@@ -66,6 +63,7 @@ void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
              << (named ? record.blockString.toLatin1().toStdString() : "") << '\n';
         printInterpretation(file, block, record, oldStyle);
     }
+    budget.close();
 }
 
 QString HwVariantEepromBase::getCatalogText(const std::string& fileName)

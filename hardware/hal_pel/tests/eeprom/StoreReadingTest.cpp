@@ -282,8 +282,10 @@ TEST_F(StoreReading, DumpOfASmallChipKeepsToOneAllowanceForAllItsBlocks)
     const TemporaryFolder folder;
     store->dumpDatablocksToFile(folder.path("dump").toStdString());
     const QByteArray dump = readFile(folder.path("dump"));
-    EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
-    EXPECT_TRUE(dump.endsWith(QByteArray("\n") + budgetStop(chip.size()).c_str() + '\n'))
+    // The allowance is that of the whole chip, the EEPROM's 2 kB, and the blocks' own allowances add up to far more.
+    constexpr std::size_t chipBytes = 2048;
+    EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chipBytes));
+    EXPECT_TRUE(dump.endsWith(QByteArray("\n") + budgetStop(chipBytes).c_str() + '\n'))
         << dump.right(400).toStdString();
 }
 
