@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <optional>
 #include <random>
 
 namespace VqTolm::Testing {
@@ -97,6 +98,31 @@ TEST_F(Remote, PassesTextToTheGeneratorAndItsAnswerBack)
     // A command that the generator does not answer gives no line at all.
     EXPECT_EQ(client.query("TRANS:OUTP ON;*IDN?"), identification);
     EXPECT_THAT(generator.takeCommands(), ElementsAre("Sour:Freq?", "OUTP ON"));
+}
+
+TEST_F(Remote, PassesBackAllOfAnAnswerButItsLineEnd)
+{
+    start(Preset::tuningDac);
+    allowRemoteControl();
+    ScpiClient client(port());
+    // The bytes that the generator answers, and the line that the client reads, if any.
+    const std::pair<const char*, std::optional<QByteArray>> answers[] = {
+        {"\n", ""},
+        {"\r\n", ""},
+        {"7.00\r\n", "7.00"},
+        {"7\r.00\n", "7\r.00"},
+        {"7.00\r\r\n", "7.00\r"},
+        {"7.00", std::nullopt}, // The read waits for a line end in vain.
+    };
+    for (const auto& [bytes, line] : answers) {
+        SCOPED_TRACE(QByteArray(bytes).toPercentEncoding().constData());
+        generator.setAnswer("POW?", bytes);
+        const QByteArray first = client.query("TRANS:POW?;*IDN?");
+        ASSERT_EQ(first, line.value_or(identification));
+        if (line) {
+            EXPECT_EQ(client.readLine(), identification);
+        }
+    }
 }
 
 TEST_F(Remote, CannotPassALevelAbove10DbmToTheGenerator)

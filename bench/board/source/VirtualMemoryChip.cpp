@@ -53,8 +53,10 @@ std::uint8_t VirtualMemoryChip::shift(std::uint8_t input)
     m_received.push_back(input);
     if (m_received[0] == ReadStatus && position > 0)
         return readStatus();
-    if (m_received[0] == Read && position >= headerSize() && !isBusy())
+    if (m_received[0] == Read && position >= headerSize() && !isBusy()) {
+        ++m_bytesRead;
         return m_memory[(address() + position - headerSize()) % m_memory.size()];
+    }
     return idleOutput;
 }
 
@@ -161,11 +163,18 @@ std::vector<std::uint32_t> VirtualMemoryChip::erasedSectors() const
     return m_erasedSectors;
 }
 
+std::size_t VirtualMemoryChip::bytesRead() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_bytesRead;
+}
+
 void VirtualMemoryChip::clearLogs()
 {
     const std::lock_guard lock(m_mutex);
     m_pageWrites.clear();
     m_erasedSectors.clear();
+    m_bytesRead = 0;
 }
 
 } // namespace VqTolm::Bench

@@ -89,6 +89,12 @@ void VirtualGenerator::queueError(std::string entry)
     m_model.queueError(std::move(entry));
 }
 
+void VirtualGenerator::setAnswer(const std::string& command, std::string bytes)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answers[command] = std::move(bytes);
+}
+
 std::vector<std::string> VirtualGenerator::takeCommands()
 {
     const std::lock_guard lock(m_mutex);
@@ -123,8 +129,7 @@ void VirtualGenerator::serve(Platform::TcpClient& connection)
         for (const char character : std::string_view(chunk, static_cast<std::size_t>(count))) {
             if (character != '\n' && character != ';') {
                 command += character;
-            } else if (auto answer = execute(std::exchange(command, {}))) {
-                *answer += '\n';
+            } else if (const auto answer = execute(std::exchange(command, {}))) {
                 connection.send(answer->data(), answer->size());
             }
         }
@@ -139,7 +144,12 @@ std::optional<std::string> VirtualGenerator::execute(const std::string& command)
     const std::lock_guard lock(m_mutex);
     if (!m_observer)
         m_commands.push_back(command);
-    return m_model.execute(command);
+    if (const auto chosen = m_answers.find(command); chosen != m_answers.end())
+        return chosen->second;
+    auto answer = m_model.execute(command);
+    if (answer)
+        *answer += '\n';
+    return answer;
 }
 
 } // namespace VqTolm::Bench

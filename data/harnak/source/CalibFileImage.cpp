@@ -4,8 +4,12 @@
 #include <common/Numbers.h>
 #include <common/Text.h>
 
+#include <QRegularExpression>
+
 #include <climits>
-#include <stdexcept>
+#include <cstdio>
+#include <optional>
+#include <variant>
 
 namespace VqTolm {
 
@@ -131,20 +135,31 @@ constexpr ValueType valueTypes[] = {
     {"STRING", storeString},
 };
 
-int setNumberOf(const QString& identifier)
+/// The number at the start of the identifier, past "USER_": "USER_42abc" is block 42, as the production tools read it.
+/// 0 is no block, and 0xFFFF marks the end of the blocks in a store.
+std::optional<std::uint16_t> blockNumberOf(const QString& identifier)
 {
+    static const QRegularExpression leadingNumber(R"(^\s*\+?(-?\d+))");
     const QString prefix = "USER_";
-    return std::stoi(identifier.mid(identifier.startsWith(prefix) ? prefix.size() : 0).toLatin1().toStdString());
+    const QRegularExpressionMatch match =
+        leadingNumber.match(identifier.mid(identifier.startsWith(prefix) ? prefix.size() : 0));
+    const auto value = match.hasMatch() ? wholeNumber<int>(match.captured(1).toStdString()) : std::nullopt;
+    if (!value || *value < 1 || *value >= UINT16_MAX)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*value);
 }
 
-std::int16_t hundredthsOf(const QString& updateIndex)
+/// Why the image cannot hold a value or a table; empty when it holds it.
+using Refusal = QString;
+
+std::variant<std::int16_t, Refusal> hundredthsOf(const QString& updateIndex)
 {
     std::size_t used = 0;
     const double value = leadingDouble(updateIndex.toStdString(), &used);
     if (used == 0)
-        throw std::invalid_argument("the update index is no number");
+        return QString("the update index \"%1\" is no number").arg(updateIndex);
     if (!(std::abs(value) <= INT_MAX))
-        throw std::out_of_range("the update index is out of range");
+        return QString("the update index \"%1\" is out of range").arg(updateIndex);
     return toWrappedInteger<std::int16_t>(std::round(value * 100));
 }
 
@@ -154,44 +169,73 @@ void pad(Bytes& image)
         image.push_back(0);
 }
 
-bool appendIds(Bytes& image, const QString& typeWord, const QStringList& ids)
+Refusal appendValue(Bytes& image, const QString& typeWord, const QString& text)
 {
-    for (const QString& id : ids) {
-        if (!CalibFileParser::valueToByteArray(image, typeWord, id, false))
-            return false;
-    }
-    pad(image);
-    return true;
+    if (CalibFileParser::valueToByteArray(image, typeWord, text, false))
+        return {};
+    return QString("\"%1\" can't be stored as %2").arg(text, typeWord);
 }
 
-bool appendTable(Bytes& image, const CalibEpromBlock& block)
+Refusal appendIds(Bytes& image, const QString& typeWord, const QStringList& ids)
 {
+    for (const QString& id : ids) {
+        if (Refusal refusal = appendValue(image, typeWord, id); !refusal.isEmpty())
+            return refusal;
+    }
+    pad(image);
+    return {};
+}
+
+Refusal appendTable(Bytes& image, const CalibEpromBlock& block, std::uint32_t index)
+{
+    const QString table = QString("table %1").arg(index);
     const int rows = block.rowIds.size();
     const int columns = block.columnIds.size();
     // Its head would be all zeros, which readers take for the end of the tables: it and every table after it would
     // be lost.
     const bool empty = rows == 0 && columns == 0 && CalibFileParser::typeToChar(block.rowIdType) == 0 &&
                        CalibFileParser::typeToChar(block.columnIdType) == 0;
-    if (empty || rows > UINT16_MAX || block.types.size() != columns)
-        return false;
+    if (empty)
+        return table + " is empty";
+    if (rows > UINT16_MAX)
+        return table + QString(" has %1 rows").arg(rows);
+    // A row line of the file that had no values left no identifier either.
+    if (static_cast<std::uint32_t>(rows) < block.rowCount)
+        return table +
+               QString(" has %1 row%2 of the %3 it read").arg(rows).arg(rows == 1 ? "" : "s").arg(block.rowCount);
+    // Nor did a column that the file counted but gave no identifier, and its values would be left out.
+    if (static_cast<std::uint32_t>(columns) < block.columnCount)
+        return table + QString(" has %1 column%2 of the %3 it read")
+                           .arg(columns)
+                           .arg(columns == 1 ? "" : "s")
+                           .arg(block.columnCount);
+    if (block.types.size() != columns)
+        return table + QString(" has %1 type%2 for %3 columns")
+                           .arg(block.types.size())
+                           .arg(block.types.size() == 1 ? "" : "s")
+                           .arg(columns);
 
     appendField(image, static_cast<std::uint16_t>(rows));
     appendField(image, static_cast<std::uint16_t>(columns));
     for (const QString& word : QStringList{block.rowIdType, block.columnIdType} + block.types)
         image.push_back(CalibFileParser::typeToChar(word));
     pad(image);
-    if (!appendIds(image, block.rowIdType, block.rowIds) || !appendIds(image, block.columnIdType, block.columnIds))
-        return false;
+    for (const auto& [typeWord, ids] :
+         {std::pair(block.rowIdType, block.rowIds), {block.columnIdType, block.columnIds}}) {
+        if (Refusal refusal = appendIds(image, typeWord, ids); !refusal.isEmpty())
+            return table + ": " + refusal;
+    }
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const QStringList values = block.data.value(column);
-            if (row >= values.size() ||
-                !CalibFileParser::valueToByteArray(image, block.types[column], values[row], false))
-                return false;
+            if (row >= values.size())
+                return table + QString(" lacks the value of row %1, column %2").arg(row).arg(column);
+            if (Refusal refusal = appendValue(image, block.types[column], values[row]); !refusal.isEmpty())
+                return table + ": " + refusal;
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -212,26 +256,34 @@ bool CalibFileParser::valueToByteArray(Bytes& out, const QString& typeWord, cons
 
 bool CalibFileParser::writeToEepromFile(Bytes& out, bool noHeader, bool, bool, bool padEnd) const
 {
-    const int setNumber = setNumberOf(identifier);
-    const std::int16_t hundredths = hundredthsOf(updateIndex);
+    const auto refuse = [this](const QString& refusal) {
+        std::fprintf(stderr, "can't write the image of \"%s\": %s\n", qPrintable(identifier), qPrintable(refusal));
+        return false;
+    };
+    const std::optional<std::uint16_t> blockNumber = blockNumberOf(identifier);
+    if (!blockNumber)
+        return refuse("the identifier is no block number from 1 to 65534");
+    const auto hundredths = hundredthsOf(updateIndex);
+    if (const Refusal* refusal = std::get_if<Refusal>(&hundredths))
+        return refuse(*refusal);
 
     Bytes image = out;
     if (!noHeader) {
-        appendField(image, static_cast<std::uint16_t>(setNumber));
+        appendField(image, *blockNumber);
         image.insert(image.end(), crcEnd - sizeOffset, 0);
-        appendField(image, hundredths);
+        appendField(image, std::get<std::int16_t>(hundredths));
     }
     for (std::uint32_t index = 0; index < getBlockCount(); ++index) {
-        if (!appendTable(image, blockAt(index)))
-            return false;
+        if (const Refusal refusal = appendTable(image, blockAt(index), index); !refusal.isEmpty())
+            return refuse(refusal);
     }
     if (padEnd)
         pad(image);
 
-    if (image.size() < checksumOffset)
-        throw std::out_of_range("invalid vector<T> subscript");
-    if (image.size() < crcEnd || image.size() > UINT16_MAX)
-        return false;
+    if (image.size() < crcEnd)
+        return refuse("the image is too short for its header");
+    if (image.size() > UINT16_MAX)
+        return refuse("the image would be longer than 65535 bytes");
     // In this order, as each of the three covers those before it.
     writeField(image, sizeOffset, static_cast<std::uint16_t>(image.size()));
     writeField(image, crcOffset, computeChecksum32(image));

@@ -11,8 +11,22 @@ namespace VqTolm {
 
 namespace {
 
-/// Far above any real table. It keeps a damaged count from filling the memory with generated identifiers.
-constexpr std::uint32_t maximumCount = 1u << 20;
+/// What the rows and columns fields of an image can say.
+constexpr std::uint32_t maximumCount = UINT16_MAX;
+
+/// A table gives its counts once: a second count would not match the identifiers that the first one made.
+const QStringList keysOnceInATable{"ROWS", "COLUMNS"};
+
+/// A number too long for 32 bits is a count too, only one that no table can hold.
+std::uint64_t countOf(const QString& argument)
+{
+    bool isNumber = false;
+    const std::uint32_t count = argument.toUInt(&isNumber);
+    const bool isDigits = !argument.isEmpty() && std::all_of(argument.begin(), argument.end(), [](QChar character) {
+        return character >= '0' && character <= '9';
+    });
+    return isNumber || !isDigits ? count : UINT64_MAX;
+}
 
 /// Files from the production tools are UTF-8; our own are Latin-1.
 QString decode(const QByteArray& line)
@@ -104,8 +118,11 @@ void CalibFileParser::parseFile()
         return;
     }
 
+    const QByteArray content = file.readAll();
+    m_textBudget = textBudgetBase + textBudgetPerByte * static_cast<std::size_t>(content.size());
+    m_countsToFill = 2 * std::size_t{maximumCount} + static_cast<std::size_t>(content.size());
     State state = State::SeekingSet;
-    for (const QByteArray& text : file.readAll().split('\n')) {
+    for (const QByteArray& text : content.split('\n')) {
         SCalibFileParserLineFormat line;
         if (!parseLine(decode(text), line))
             continue;
@@ -169,18 +186,33 @@ CalibFileParser::State CalibFileParser::takeIdLine(State state, const QString& a
 CalibFileParser::State CalibFileParser::takeHeaderLine(const QString& key, const QString& argument)
 {
     CalibEpromBlock& block = blocks[blockIndex];
-    if (key == "ROWS") {
-        block.rowCount = std::min(argument.toUInt(), maximumCount);
-    } else if (key == "COLUMNS") {
-        block.columnCount = std::min(argument.toUInt(), maximumCount);
-    } else if (key == "ROW_ID_TYPE") {
-        block.rowIdType = argument;
-        if (isNone(argument))
-            appendNumbers(block.rowIds, block.rowCount);
-    } else if (key == "COLUMN_ID_TYPE") {
-        block.columnIdType = argument;
-        if (isNone(argument))
-            appendNumbers(block.columnIds, block.columnCount);
+    if (keysOnceInATable.contains(key)) {
+        if (m_keysOfTable.contains(key)) {
+            refuseLine(key, argument, "comes twice in one table");
+            return State::TableHeader;
+        }
+        m_keysOfTable << key;
+    }
+
+    if (key == "ROWS" || key == "COLUMNS") {
+        const std::uint64_t count = countOf(argument);
+        std::uint32_t& field = key == "ROWS" ? block.rowCount : block.columnCount;
+        if (count > maximumCount) {
+            refuseLine(key, argument, "is more than a table can hold");
+        } else if (count > m_countsToFill) {
+            refuseLine(key, argument, "is more than a file of this size can fill");
+        } else {
+            field = static_cast<std::uint32_t>(count);
+            m_countsToFill -= count;
+        }
+    } else if (key == "ROW_ID_TYPE" || key == "COLUMN_ID_TYPE") {
+        const bool ofRows = key == "ROW_ID_TYPE";
+        (ofRows ? block.rowIdType : block.columnIdType) = argument;
+        // The later type word holds, as for any key; NONE makes the identifiers once.
+        if (isNone(argument) && !m_keysOfTable.contains(key)) {
+            m_keysOfTable << key;
+            appendNumbers(ofRows ? block.rowIds : block.columnIds, ofRows ? block.rowCount : block.columnCount);
+        }
     } else if (key == "DESC") {
         block.columnIds << splitQuoted(argument);
     } else if (key == "FORMAT") {
@@ -211,8 +243,15 @@ void CalibFileParser::takeRow(const QStringList& values)
     ++m_rowsRead;
 }
 
+void CalibFileParser::refuseLine(const QString& key, const QString& argument, const char* reason) const
+{
+    std::fprintf(stderr, "error parsing file \"%s\": %s: %s %s\n", qPrintable(fileName), qPrintable(key),
+                 qPrintable(argument), reason);
+}
+
 CalibFileParser::State CalibFileParser::completeBlock()
 {
+    m_keysOfTable.clear();
     blocks << CalibEpromBlock();
     ++blockIndex;
     return State::TableHeader;

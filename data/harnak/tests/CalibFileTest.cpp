@@ -6,6 +6,8 @@
 
 using namespace VqTolm;
 using namespace VqTolm::Testing;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -35,6 +37,14 @@ QByteArray hexOf(const Bytes& bytes)
 bool writeImage(const CalibFileParser& parser, Bytes& image, bool noHeader = false, bool padEnd = false)
 {
     return parser.writeToEepromFile(image, noHeader, false, false, padEnd);
+}
+
+/// Standard error of the parse.
+std::string parseWithMessages(const QByteArray& text, CalibFileParser& parser)
+{
+    CaptureStderr();
+    parser = parseCalibText(text, "A");
+    return GetCapturedStderr();
 }
 
 } // namespace
@@ -131,6 +141,95 @@ TEST(CalibFile, ReadsBackWhatItWrites)
     }
 }
 
+TEST(CalibFile, RefusesToWriteWhatCannotBeReadBackOrOutgrowsTheText)
+{
+    QByteArray cellsWithoutValues = "ROWS: 2000\nCOLUMNS: 2000\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nTYPE: INT8\n";
+    for (int row = 0; row < 2000; ++row)
+        cellsWithoutValues += "r:\n";
+    // 1 MiB and 100 bytes for each byte read.
+    const QByteArray head = "ID: USER_21000\nUPDATE_INDEX: 01.05\n";
+    const std::string budget = std::to_string((1 << 20) + 100 * (head.size() + cellsWithoutValues.size()));
+    const struct
+    {
+        QByteArray tables;
+        std::string message;
+    } sets[] = {
+        // The text has no escape for a double quote: "a"b" reads back as a.
+        {calibTable("UINT8", "NONE", "", "INT8 STRING", {"1 2 a\"b"}), "table 0: a\"b holds a double quote"},
+        {calibTable("UINT8", "CHAR5", "x\"y", "INT8", {"1 2"}), "table 0: x\"y holds a double quote"},
+        {cellsWithoutValues, "the text would be longer than " + budget + " bytes"},
+    };
+    for (const auto& [tables, message] : sets) {
+        const CalibFileParser parser = parseCalibText(head + tables, "USER_21000");
+        std::ostringstream stream;
+        CaptureStderr();
+        EXPECT_FALSE(parser.writeToFile(stream, false, false)) << message;
+        EXPECT_EQ(GetCapturedStderr(), "can't write \"USER_21000\": " + message + '\n');
+        EXPECT_EQ(stream.str(), "");
+    }
+}
+
+TEST(CalibFile, RefusesCountsATableCannotHoldAndCountsGivenTwice)
+{
+    const struct
+    {
+        const char* header;
+        const char* counts; ///< rows and columns as read, row ids and column ids as made
+        QByteArrayList messages;
+    } cases[] = {
+        {"ROWS: 65535\nROW_ID_TYPE: NONE\nCOLUMNS: 3\nCOLUMN_ID_TYPE: NONE\n", "65535 3 65535 3", {}},
+        {"ROWS: 65536\nROW_ID_TYPE: NONE\n", "0 0 0 0", {"ROWS: 65536 is more than a table can hold"}},
+        {"COLUMNS: 99999999999\nCOLUMN_ID_TYPE: NONE\n",
+         "0 0 0 0",
+         {"COLUMNS: 99999999999 is more than a table can hold"}},
+        {"ROWS: 2\nROW_ID_TYPE: NONE\nROWS: 1048576\n", "2 0 2 0", {"ROWS: 1048576 comes twice in one table"}},
+        {"ROWS: 1048576\nROW_ID_TYPE: NONE\nROWS: 0\n",
+         "0 0 0 0",
+         {"ROWS: 1048576 is more than a table can hold", "ROWS: 0 comes twice in one table"}},
+        {"COLUMNS: 2\nCOLUMN_ID_TYPE: NONE\nCOLUMNS: 0\n", "0 2 0 2", {"COLUMNS: 0 comes twice in one table"}},
+        // A later type word holds, but NONE makes the identifiers only once.
+        {"ROWS: 2\nROW_ID_TYPE: NONE\nROW_ID_TYPE: NONE\n", "2 0 2 0", {}},
+        {"COLUMN_ID_TYPE: INT8\nCOLUMNS: 2\nCOLUMN_ID_TYPE: NONE\n", "0 2 0 2", {}},
+    };
+    for (const auto& [header, counts, messages] : cases) {
+        CalibFileParser parser("");
+        const std::string printed =
+            parseWithMessages(QByteArray("ID: A\nUPDATE_INDEX: 1\n") + header + "TYPE: INT8\n", parser);
+        QByteArray expected;
+        for (const QByteArray& message : messages)
+            expected += "error parsing file \"" + parser.getFileName().toLatin1() + "\": " + message + '\n';
+        EXPECT_EQ(printed, expected.toStdString()) << header;
+        const CalibEpromBlock& table = parser.blocks[0];
+        EXPECT_EQ(QString("%1 %2 %3 %4")
+                      .arg(table.rowCount)
+                      .arg(table.columnCount)
+                      .arg(table.rowIds.size())
+                      .arg(table.columnIds.size()),
+                  counts)
+            << header;
+    }
+
+    CalibFileParser retyped("");
+    parseWithMessages("ID: A\nUPDATE_INDEX: 1\nROWS: 1\nROW_ID_TYPE: UINT8\nROW_ID_TYPE: DOUBLE\nTYPE: INT8\n",
+                      retyped);
+    EXPECT_EQ(retyped.blocks[0].rowIdType, "DOUBLE");
+
+    // Each of these tables is short and empty, but would make 65535 identifiers and value lists.
+    CalibFileParser parser("");
+    const std::string printed =
+        parseWithMessages("ID: A\nUPDATE_INDEX: 1\n" +
+                              QByteArray("ROWS: 0\nCOLUMNS: 65535\nCOLUMN_ID_TYPE: NONE\nTYPE: INT8\n").repeated(3),
+                          parser);
+    EXPECT_EQ(printed, "error parsing file \"" + parser.getFileName().toStdString() +
+                           "\": COLUMNS: 65535 is more than a file of this size can fill\n");
+    ASSERT_EQ(parser.getBlockCount(), 3u);
+    EXPECT_EQ(QString("%1 %2 %3")
+                  .arg(parser.blocks[0].columnIds.size())
+                  .arg(parser.blocks[1].columnIds.size())
+                  .arg(parser.blocks[2].columnIds.size()),
+              "65535 65535 0");
+}
+
 TEST(CalibImage, StoresEachTypeOfValue)
 {
     const struct
@@ -185,28 +284,79 @@ TEST(CalibImage, RefusesWhatItCannotStore)
     // Its head would be all zeros, and so taken for the end of the tables.
     const QByteArray empty = "ROWS: 0\nCOLUMNS: 0\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nTYPE:\n";
     const QByteArray good = calibTable("NONE", "NONE", "", "INT8", {"1"});
-    const QByteArray tables[] = {
-        empty + good,
-        good + empty,
-        good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: none"),
-        calibTable("NONE", "NONE", "", "LONG_DOUBLE", {"1"}),
-        calibTable("NONE", "NONE", "", "FIX16D4", {"3.3"}),
-        calibTable("NONE", "NONE", "", "INT8 INT8", {"1"}),
-        calibTable("NONE", "INT8", "1 2", "INT8", {"1"}),
-        calibTable("NONE", "NONE", "", "STRING", {'"' + QByteArray(65536, 'x') + '"'}),
+    const struct
+    {
+        QByteArray tables;
+        const char* message;
+    } sets[] = {
+        {empty + good, "table 0 is empty"},
+        {good + empty, "table 1 is empty"},
+        {good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: none"), "table 1 is empty"},
+        {calibTable("NONE", "NONE", "", "LONG_DOUBLE", {"1"}), "table 0: \"1\" can't be stored as LONG_DOUBLE"},
+        {calibTable("NONE", "NONE", "", "FIX16D4", {"3.3"}), "table 0: \"3.3\" can't be stored as FIX16D4"},
+        {calibTable("NONE", "NONE", "", "INT8 INT8", {"1"}), "table 0 lacks the value of row 0, column 1"},
+        {calibTable("NONE", "INT8", "1 2", "INT8", {"1"}), "table 0 has 1 type for 2 columns"},
+        {calibTable("NONE", "NONE", "", "STRING", {'"' + QByteArray(65536, 'x') + '"'}),
+         "the image would be longer than 65535 bytes"},
+        // A row line without values is a row all the same, also where it lacks its identifier.
+        {calibTable("UINT8", "NONE", "", "INT8", {"", "7 9"}), "table 0 has 1 row of the 2 it read"},
+        // Its identifiers were made before it said how many rows it has.
+        {"ROW_ID_TYPE: NONE\nROWS: 1\nCOLUMNS: 1\nCOLUMN_ID_TYPE: NONE\nTYPE: INT8\nrow: 5\n",
+         "table 0 has 0 rows of the 1 it read"},
+        // Columns the file counts without naming them, whose values the image would leave out.
+        {"ROWS: 1\nCOLUMNS: 2\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: INT8\nDESC: 10\nTYPE: INT8\nr: 5 6\n",
+         "table 0 has 1 column of the 2 it read"},
+        {"ROWS: 1\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nCOLUMNS: 2\nTYPE: INT8 INT8\nr: 5 6\n",
+         "table 0 has 0 columns of the 2 it read"},
     };
     Bytes image;
-    for (const QByteArray& table : tables)
-        EXPECT_FALSE(writeImage(calibSet(table), image)) << table.left(100).constData();
+    for (const auto& [tables, message] : sets) {
+        CaptureStderr();
+        EXPECT_FALSE(writeImage(calibSet(tables), image)) << tables.left(100).constData();
+        EXPECT_EQ(GetCapturedStderr(), std::string("can't write the image of \"USER_21000\": ") + message + '\n');
+    }
     Bytes withoutRows;
     EXPECT_TRUE(
         writeImage(calibSet(good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: UINT8")), withoutRows));
 
-    EXPECT_THROW(writeImage(CalibFileParser("USERX42"), image), std::invalid_argument);
-    EXPECT_THROW(writeImage(CalibFileParser("USER_99999999999"), image), std::out_of_range);
-    CalibFileParser parser("42abc");
-    EXPECT_THROW(writeImage(parser, image, true), std::out_of_range);
-    parser.updateIndex = "new";
-    EXPECT_THROW(writeImage(parser, image), std::invalid_argument);
+    const char* const noBlockNumber = "the identifier is no block number from 1 to 65534";
+    const struct
+    {
+        const char* identifier;
+        const char* updateIndex;
+        bool noHeader;
+        const char* message;
+    } headers[] = {
+        {"USER_70000", "1", false, noBlockNumber},
+        {"USER_65535", "1", false, noBlockNumber},
+        {"USER_-1", "1", false, noBlockNumber},
+        {"USER_0", "1", false, noBlockNumber},
+        {"USER_abc", "1", false, noBlockNumber},
+        {"USER_99999999999", "1", false, noBlockNumber},
+        {"USERX42", "1", false, noBlockNumber},
+        {"USER_+-1", "1", false, noBlockNumber},
+        {"USER_1", "new", false, "the update index \"new\" is no number"},
+        {"USER_1", "1e300", false, "the update index \"1e300\" is out of range"},
+        {"USER_1", "1", true, "the image is too short for its header"},
+    };
+    for (const auto& [identifier, updateIndex, noHeader, message] : headers) {
+        CalibFileParser parser(identifier);
+        parser.updateIndex = updateIndex;
+        CaptureStderr();
+        EXPECT_FALSE(writeImage(parser, image, noHeader)) << identifier << ' ' << updateIndex;
+        EXPECT_EQ(GetCapturedStderr(),
+                  "can't write the image of \"" + std::string(identifier) + "\": " + message + '\n');
+    }
     EXPECT_TRUE(image.empty());
+
+    for (const auto& [identifier, number] : {std::pair("USER_1", 1),
+                                             {"USER_65534", 65534},
+                                             {"USER_0042", 42},
+                                             {"7", 7},
+                                             {"42abc", 42},
+                                             {"USER_ +7x", 7}}) {
+        Bytes header;
+        ASSERT_TRUE(writeImage(CalibFileParser(identifier), header)) << identifier;
+        EXPECT_EQ(readField<std::uint16_t>(header, 0), number) << identifier;
+    }
 }

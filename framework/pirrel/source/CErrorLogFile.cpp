@@ -4,6 +4,9 @@
 #include "ErrorRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <vector>
 
 namespace VqTolm {
 
@@ -33,16 +36,22 @@ std::size_t readRecords(const QString& path, std::deque<SErrorEntry>& entries)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const std::size_t sizeBefore = entries.size();
-    file.readLine();
-    for (const QByteArray& line : file.readAll().replace('\r', '\n').split('\n')) {
-        if (auto entry = parseErrorRecord(line)) {
-            entry->userValue &= ~(SErrorEntry::StillOn | SErrorEntry::NotShown | SErrorEntry::StillOnForGui);
-            entry->userValue |= SErrorEntry::FromFile;
-            entries.push_back(std::move(*entry));
-        }
+    std::vector<SErrorEntry> records = parseErrorLog(file.readAll());
+    for (SErrorEntry& entry : records) {
+        entry.userValue &= ~(SErrorEntry::StillOn | SErrorEntry::NotShown | SErrorEntry::StillOnForGui);
+        entry.userValue |= SErrorEntry::FromFile;
+        entries.push_back(std::move(entry));
     }
-    return entries.size() - sizeBefore;
+    return records.size();
+}
+
+/// Whether the file's last line lacks its end, as after a write cut short.
+bool endsWithinALine(const QString& path)
+{
+    QFile file(path);
+    char last = '\n';
+    return file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) &&
+           last != '\n' && last != '\r';
 }
 
 } // namespace
@@ -56,7 +65,7 @@ CErrorLogFile::CErrorLogFile(const State& state)
       m_flushEachRecord(state.flushEachRecord)
 {
     if (state.isOpen)
-        openStream("a");
+        appendToFile();
 }
 
 CErrorLogFile::State CErrorLogFile::state() const
@@ -68,8 +77,9 @@ CErrorLogFile::State CErrorLogFile::state() const
 
 std::deque<SErrorEntry> CErrorLogFile::open()
 {
-    const bool isNew = !QFile::exists(m_path);
-    openStream("a");
+    // A file cut short before its header was written has none, and its first line would be the start record.
+    const bool isNew = QFileInfo(m_path).size() == 0;
+    appendToFile();
     if (isNew)
         writeLine(header);
     writeLine(formatErrorRecord(startRecord()));
@@ -89,7 +99,7 @@ void CErrorLogFile::write(const SErrorEntry& entry)
         if (QFile::rename(m_path, m_backupPath) || !QFile::exists(m_path))
             startNewFile();
         else
-            openStream("a");
+            appendToFile();
     }
     ++m_recordCount;
     writeLine(formatErrorRecord(entry));
@@ -106,6 +116,15 @@ void CErrorLogFile::truncate()
 void CErrorLogFile::openStream(const char* mode)
 {
     m_file.reset(std::fopen(QFile::encodeName(m_path).constData(), mode));
+}
+
+void CErrorLogFile::appendToFile()
+{
+    // A record cut short keeps a line of its own, so that the records behind it can be read.
+    const bool withinALine = endsWithinALine(m_path);
+    openStream("a");
+    if (withinALine)
+        writeLine({});
 }
 
 void CErrorLogFile::startNewFile()

@@ -43,6 +43,7 @@ private:
     };
 
     void openStream(const char* mode);
+    void appendToFile();
     void startNewFile();
     void writeLine(const QByteArray& line);
 

@@ -2,6 +2,11 @@
 
 #include <common/Text.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 namespace VqTolm {
 
 namespace {
@@ -15,22 +20,60 @@ QByteArray quoted(const QString& text)
     return '"' + text.toLatin1().replace('\r', "\\r").replace('\n', "\\n").replace('"', "\\\"") + '"';
 }
 
+// The longest first line that a reader skips; the rest of a longer one is read as records.
+constexpr int headerLimit = 2046;
+
+// The columns written as unsigned decimals hold 32-bit words that a reader may take as signed ones, so they accept
+// either form; `scpiErrNo` is written signed only. A number outside its column's range makes the record damaged.
+constexpr qlonglong lowestNumber = std::numeric_limits<std::int32_t>::min();
+constexpr qlonglong highestWord = std::numeric_limits<std::uint32_t>::max();
+constexpr qlonglong highestSigned = std::numeric_limits<std::int32_t>::max();
+
+bool isLineEnd(char character)
+{
+    return character == '\r' || character == '\n';
+}
+
+/// Reads one record from the line that it starts on: the writer escapes every line end within a text.
 class FieldReader
 {
 public:
-    explicit FieldReader(const QByteArray& line) : m_line(line) {}
+    FieldReader(const char* begin, const char* end) : m_position(begin), m_end(end) {}
 
-    /// A number and the comma after it.
-    template <typename Integer>
-    bool readNumber(Integer& value)
+    std::optional<SErrorEntry> readRecord()
     {
-        const int comma = m_line.indexOf(',', m_position);
-        if (comma < 0)
+        SErrorEntry entry;
+        ErrorTime& time = entry.time;
+        const auto readWords = [this](auto&... values) { return (readNumber(values, highestWord) && ...); };
+        if (!readWords(entry.code, entry.path, entry.level) || !readNumber(entry.scpiErrNo, highestSigned) ||
+            !readWords(entry.userValue, time.day, time.month, time.hour, time.minute, time.second, time.millisecond))
+            return std::nullopt;
+        for (const auto field : textFields) {
+            if (!readText(entry.*field))
+                return std::nullopt;
+        }
+        return entry;
+    }
+
+    /// Behind the last field read.
+    const char* position() const { return m_position; }
+
+private:
+    /// A number and the comma after it.
+    template <typename Word>
+    bool readNumber(Word& value, qlonglong highest)
+    {
+        static_assert(sizeof(Word) == sizeof(std::uint32_t));
+        const char* const comma = std::find(m_position, m_end, ',');
+        if (comma == m_end)
             return false;
         bool isNumber = false;
-        value = static_cast<Integer>(m_line.mid(m_position, comma - m_position).toLongLong(&isNumber));
+        const qlonglong number = QByteArray(m_position, static_cast<int>(comma - m_position)).toLongLong(&isNumber);
         m_position = comma + 1;
-        return isNumber;
+        if (!isNumber || number < lowestNumber || number > highest)
+            return false;
+        value = static_cast<Word>(static_cast<std::uint32_t>(number));
+        return true;
     }
 
     bool readText(QString& text)
@@ -49,9 +92,6 @@ public:
         return false;
     }
 
-    bool atEnd() const { return m_position >= m_line.size(); }
-
-private:
     static QString unescaped(QChar character)
     {
         switch (character.unicode()) {
@@ -62,18 +102,19 @@ private:
         }
     }
 
-    QChar next() { return QChar::fromLatin1(m_line[m_position++]); }
+    bool atEnd() const { return m_position == m_end; }
+    QChar next() { return QChar::fromLatin1(*m_position++); }
 
     bool skip(char expected)
     {
-        if (atEnd() || m_line[m_position] != expected)
+        if (atEnd() || *m_position != expected)
             return false;
         ++m_position;
         return true;
     }
 
-    const QByteArray& m_line;
-    int m_position = 0;
+    const char* m_position;
+    const char* const m_end;
 };
 
 } // namespace
@@ -89,22 +130,26 @@ QByteArray formatErrorRecord(const SErrorEntry& entry)
     return line;
 }
 
-std::optional<SErrorEntry> parseErrorRecord(const QByteArray& line)
+std::vector<SErrorEntry> parseErrorLog(const QByteArray& text)
 {
-    FieldReader reader(line);
-    const auto readNumbers = [&](auto&... values) { return (reader.readNumber(values) && ...); };
-    SErrorEntry entry;
-    ErrorTime& time = entry.time;
-    if (!readNumbers(entry.code, entry.path, entry.level, entry.scpiErrNo, entry.userValue, time.day, time.month,
-                     time.hour, time.minute, time.second, time.millisecond))
-        return std::nullopt;
-    for (const auto field : textFields) {
-        if (!reader.readText(entry.*field))
-            return std::nullopt;
+    const char* const end = text.constData() + text.size();
+    const char* position =
+        std::find_if(text.constData(), text.constData() + std::min(text.size(), headerLimit), isLineEnd);
+    const char* lineEnd = position;
+    std::vector<SErrorEntry> entries;
+    while ((position = std::find_if_not(position, end, isLineEnd)) != end) {
+        // Records that follow one another on a line share its end.
+        if (position >= lineEnd)
+            lineEnd = std::find_if(position, end, isLineEnd);
+        FieldReader reader(position, lineEnd);
+        if (auto entry = reader.readRecord()) {
+            entries.push_back(std::move(*entry));
+            position = reader.position();
+        } else {
+            position = lineEnd;
+        }
     }
-    if (!reader.atEnd())
-        return std::nullopt;
-    return entry;
+    return entries;
 }
 
 } // namespace VqTolm

@@ -4,13 +4,16 @@
 
 #include <QByteArray>
 
-#include <optional>
+#include <vector>
 
-// A line of the error log file, without its line end: eleven numbers and six quoted Latin-1 texts.
+// A record of the error log file: eleven numbers and six quoted Latin-1 texts, written on a line of its own.
 
 namespace VqTolm {
 
+/// Without its line end.
 QByteArray formatErrorRecord(const SErrorEntry& entry);
-std::optional<SErrorEntry> parseErrorRecord(const QByteArray& line);
+/// The records of a log file behind its first line, the header. Any run of CR and LF may part two records, and so may
+/// nothing at all. A damaged record is left out up to the end of its line.
+std::vector<SErrorEntry> parseErrorLog(const QByteArray& text);
 
 } // namespace VqTolm

@@ -108,13 +108,15 @@ void ControlInstance::passThrough(const QString& command)
     QString reply;
     int status = 0;
     m_Generator.sendPassThrough(reply, command, status);
-    // The server ends every reply with its own line feed; with the generator's, the client would read an empty line
-    // and be one answer behind from then on.
-    while (reply.endsWith('\n') || reply.endsWith('\r'))
-        reply.chop(1);
-    emit sendScpiResponse(reply);
-    if (status < 0)
+    // An answer of the generator is one line for the client, an empty one too, and no answer is none. The server's
+    // line feed takes the place of the generator's line end, LF or CR LF; all before it belongs to the answer.
+    if (status >= 0) {
+        if (reply.endsWith('\n'))
+            reply.chop(reply.endsWith("\r\n") ? 2 : 1);
+        emit sendScpiResponse(reply);
+    } else {
         showInfo(PanelStyle::remoteErrorText, PanelStyle::shortInfoTime);
+    }
     deviceTable[0].busy = false;
 }
 

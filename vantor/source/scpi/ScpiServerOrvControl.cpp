@@ -225,8 +225,7 @@ void ScpiServerOrvControl::setToLocalSlot()
 
 void ScpiServerOrvControl::sendScpiResponseSlot(const QString& text)
 {
-    if (!text.isEmpty())
-        m_reply += text.toLatin1() + '\n';
+    m_reply += text.toLatin1() + '\n';
 }
 
 } // namespace VqTolm

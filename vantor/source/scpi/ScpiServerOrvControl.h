@@ -40,7 +40,7 @@ public slots:
     /// Dropped while no client is in control, and when the queue is full.
     void appendError(const QString& error);
     void setToLocalSlot();
-    /// Adds a line to the reply to the command that is being carried out.
+    /// Adds a line to the reply to the command that is being carried out; an empty text is an empty line.
     void sendScpiResponseSlot(const QString& text);
 
 protected:

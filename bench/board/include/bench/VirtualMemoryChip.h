@@ -44,6 +44,8 @@ public:
 
     std::vector<PageWrite> pageWrites() const;
     std::vector<std::uint32_t> erasedSectors() const;
+    /// The bytes of memory that reads have handed out, which is what reading costs on the board's serial bus.
+    std::size_t bytesRead() const;
     void clearLogs();
 
 private:
@@ -67,6 +69,7 @@ private:
     bool m_stuck = false;
     std::vector<PageWrite> m_pageWrites;
     std::vector<std::uint32_t> m_erasedSectors;
+    std::size_t m_bytesRead = 0;
 };
 
 } // namespace VqTolm::Bench

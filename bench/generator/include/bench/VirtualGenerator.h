@@ -4,6 +4,7 @@
 #include <platform/TcpClient.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -32,12 +33,16 @@ public:
 
     GeneratorModel::Settings settings() const;
     void queueError(std::string entry);
+    /// From now on answers this command, as it arrives, with these bytes in place of its own answer. They bring their
+    /// own line end, or none.
+    void setAnswer(const std::string& command, std::string bytes);
     /// What has arrived since the last call.
     std::vector<std::string> takeCommands();
 
 private:
     void run();
     void serve(Platform::TcpClient& connection);
+    /// The answer with its line end.
     std::optional<std::string> execute(const std::string& command);
 
     const Observer m_observer;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<Platform::TcpClient> m_connection;
     GeneratorModel m_model;
     std::vector<std::string> m_commands;
+    std::map<std::string, std::string> m_answers;
     bool m_on = false;
     bool m_hangingUp = false;
 };

@@ -29,7 +29,8 @@ public:
     /// Keeps what fits. The checksum is not refreshed.
     void setCommonStatisticData(const std::uint8_t* bytes, std::uint32_t count);
 
-    /// Takes every record without a check and returns 0. Without a record it changes nothing and returns 1.
+    /// Takes every record without a check and returns 0. Without a record it changes nothing, reports it as the other
+    /// blocks report a record they refuse, and returns 1.
     int setBlock(const Record* record);
     void swapBlock(const Record* record);
     std::ostream& printToStream(std::ostream& os) const override;

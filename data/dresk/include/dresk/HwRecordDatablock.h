@@ -21,6 +21,8 @@ protected:
 
     /// Takes a record whose words add up to 0 and returns 0. Another is reported under the class name and gives 1.
     int loadRecord(const void* record, std::uint16_t size, const char* className);
+    /// Reports a record that the block does not take under the class name, and gives 1.
+    static int refuseRecord(const char* className);
     /// Overwrites as much of the image as both have. The record may be the image itself.
     void overwrite(const void* record, std::size_t size);
     void clearAlignment();

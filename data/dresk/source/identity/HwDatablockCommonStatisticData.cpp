@@ -51,7 +51,7 @@ void HwDatablockCommonStatisticData::setCommonStatisticData(const std::uint8_t* 
 int HwDatablockCommonStatisticData::setBlock(const Record* record)
 {
     if (!record)
-        return 1;
+        return refuseRecord("HwDatablockCommonStatisticData");
     setBlockId(record->header.id);
     setAlignment(record->header.alignment);
     setCommonStatisticData(record->data, record->length);

@@ -6,13 +6,17 @@ namespace VqTolm {
 
 int HwRecordDatablockBase::loadRecord(const void* record, std::uint16_t size, const char* className)
 {
-    if (!record || !verifyChecksum(static_cast<const std::uint16_t*>(record), size, true)) {
-        Pirrel().signal(DatablockError::downloadDenied, QString("   ") + className);
-        return 1;
-    }
+    if (!record || !verifyChecksum(static_cast<const std::uint16_t*>(record), size, true))
+        return refuseRecord(className);
     setDataWithoutChecksumCheck(static_cast<const std::uint8_t*>(record), size);
     setBlockSize(size);
     return 0;
+}
+
+int HwRecordDatablockBase::refuseRecord(const char* className)
+{
+    Pirrel().signal(DatablockError::downloadDenied, QString("   ") + className);
+    return 1;
 }
 
 void HwRecordDatablockBase::overwrite(const void* record, std::size_t size)

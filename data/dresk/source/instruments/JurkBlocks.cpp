@@ -34,12 +34,12 @@ int HwDatablockJurkRfboTcxoCal::setTcxoValue(int value, int index)
 std::ostream& HwDatablockJurkRfboAttRegData::conv2ascii(std::ostream& os,
                                                         const HwDatablockJurkRfboAttRegData& block) const
 {
-    return BlockDump(os)
+    return BlockDump(os, block)
         .line("ID:  ", name())
         .number("COUNT:  ", block.getRowCount(), " * " + std::to_string(block.getColCount()))
         .cellLines({block.getRowCount(), layout().rows}, {block.getColCount(), layout().columns},
                    [&](unsigned row, unsigned col) { return formatText("%#x", block.getCalValue(row, col)); })
-        .stream();
+        .close();
 }
 
 std::istream& HwDatablockJurkRfboAttRegData::searchascii(std::istream& is, HwDatablockJurkRfboAttRegData& block) const

@@ -14,12 +14,11 @@ namespace {
 constexpr const char* wideCell = "    %21.10f";
 constexpr const char* columnCountMessage = ": Number of columns read inadequate!";
 
-BlockDump writeTable(std::ostream& os, const char* kind, const std::string& name, const HwTableDatablock& block,
-                     const TableLayout& layout, const BlockDump::CellText& cell)
+BlockDump& writeTable(BlockDump& dump, const char* kind, const std::string& name, const HwTableDatablock& block,
+                      const TableLayout& layout, const BlockDump::CellText& cell)
 {
     constexpr const char* blankComment = "#   ";
     const unsigned rows = block.getRowCount();
-    BlockDump dump(os);
     dump.line(formatText("#   Kestrom, LIF - RF-Board - %s - Data", kind));
     for (int i = 0; i < 4; ++i)
         dump.line(blankComment);
@@ -73,7 +72,8 @@ std::ostream& HwDatablockLifRfboAttCalFreq::conv2ascii(std::ostream& os,
                                                        const HwDatablockLifRfboAttCalFreq& block) const
 {
     const auto cell = BlockDump::cells(block.deliveredValues(), layout().columns, wideCell);
-    return writeTable(os, "ATT-CAL-FREQ", name(), block, layout(), cell).end();
+    BlockDump dump(os, block);
+    return writeTable(dump, "ATT-CAL-FREQ", name(), block, layout(), cell).end();
 }
 
 std::istream& HwDatablockLifRfboAttCalFreq::searchascii(std::istream& is, HwDatablockLifRfboAttCalFreq& block) const
@@ -87,7 +87,8 @@ std::ostream& HwDatablockLifRfboTempCompFreq::conv2ascii(std::ostream& os,
                                                          const HwDatablockLifRfboTempCompFreq& block) const
 {
     const auto cell = BlockDump::cells(block.deliveredValues(), layout().columns, wideCell);
-    return writeTable(os, "TEMP-COMP-FREQ", name(), block, layout(), cell).end();
+    BlockDump dump(os, block);
+    return writeTable(dump, "TEMP-COMP-FREQ", name(), block, layout(), cell).end();
 }
 
 std::istream& HwDatablockLifRfboTempCompFreq::searchascii(std::istream& is, HwDatablockLifRfboTempCompFreq& block) const
@@ -99,7 +100,8 @@ std::ostream& HwDatablockLifRfboTempCompData::conv2ascii(std::ostream& os,
                                                          const HwDatablockLifRfboTempCompData& block) const
 {
     const auto cell = BlockDump::cells(block.deliveredValues(), layout().columns, wideCell);
-    return writeTable(os, "TEMP-COMP-DATA", name(), block, layout(), cell).end();
+    BlockDump dump(os, block);
+    return writeTable(dump, "TEMP-COMP-DATA", name(), block, layout(), cell).end();
 }
 
 std::istream& HwDatablockLifRfboTempCompData::searchascii(std::istream& is, HwDatablockLifRfboTempCompData& block) const
@@ -111,7 +113,8 @@ std::ostream& HwDatablockLifRfboAttRegAttenuation::conv2ascii(std::ostream& os,
                                                               const HwDatablockLifRfboAttRegAttenuation& block) const
 {
     const auto cell = BlockDump::cells(block.deliveredValues(), layout().columns, "    %12.2f");
-    return writeTable(os, "ATT-REG-ATTENUATION", name(), block, layout(), cell).end();
+    BlockDump dump(os, block);
+    return writeTable(dump, "ATT-REG-ATTENUATION", name(), block, layout(), cell).end();
 }
 
 std::istream& HwDatablockLifRfboAttRegAttenuation::searchascii(std::istream& is,
@@ -124,7 +127,8 @@ std::ostream& HwDatablockLifRfboAttRegData::conv2ascii(std::ostream& os,
                                                        const HwDatablockLifRfboAttRegData& block) const
 {
     const auto cell = [&](unsigned row, unsigned col) { return formatText("    0x%08X", block.getCalValue(row, col)); };
-    return writeTable(os, "ATT-REG-DATA", name(), block, layout(), cell).stream();
+    BlockDump dump(os, block);
+    return writeTable(dump, "ATT-REG-DATA", name(), block, layout(), cell).close();
 }
 
 std::istream& HwDatablockLifRfboAttRegData::searchascii(std::istream& is, HwDatablockLifRfboAttRegData& block) const

@@ -23,13 +23,13 @@ constexpr ListText axisText(const char* name, std::uint16_t id)
 
 } // namespace
 
-std::ostream& PelCorrectionText::print(std::ostream& os, unsigned id, unsigned levelSteps, unsigned frequencies,
-                                       std::vector<double> values, std::size_t columns) const
+std::ostream& PelCorrectionText::print(std::ostream& os, const HwDatablock& block, unsigned levelSteps,
+                                       unsigned frequencies, std::vector<double> values, std::size_t columns) const
 {
     const std::size_t rows = values.size() / columns;
-    return BlockDump(os)
+    return BlockDump(os, block)
         .line(heading)
-        .id(name.forId(id))
+        .id(name.forId(block.getId()))
         .count(levelSteps, countSeparator + std::to_string(frequencies))
         .matrix({levelSteps, rows}, {frequencies, columns}, BlockDump::labels(firstLabel, labelStep, ": "),
                 BlockDump::cells(std::move(values), columns, "\t\t %.0f"))
@@ -81,13 +81,13 @@ std::ostream& HwDatablockPelMwIfExtLevCalDataAbsCorr::printToStream(std::ostream
 {
     const std::vector<double> values = numbers(&Record::values);
     const std::uint32_t count = get(&Record::count);
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Externe Kalibrierdaten [1/100dBm]")
         .id(BlockName{"LEV_CAL_DAT_ABS_CORR", defaultId(), 1}.forId(getId()))
         .count(count)
         .matrix({1, 1}, {count, values.size()}, BlockDump::labels(1, 1, ":           "),
                 BlockDump::cells(values, values.size(), "    %.0f"))
-        .stream();
+        .close();
 }
 
 void HwDatablockPelMwIfExtLevCalDataAbsCorr::setAbsCorrValue(short value, unsigned index, bool updateChecksum)

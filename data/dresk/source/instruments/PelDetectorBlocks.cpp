@@ -17,7 +17,7 @@ std::ostream& HwDatablockAduGainOffsetCalData::printToStream(std::ostream& os) c
         return formatText("%u: \t\t%a\t\t\t\t%a\t\t\t\t%a\t", index + 1, entry.gain, entry.rfDetectorOffset,
                           entry.refDetectorOffset);
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Offset-Kalibrierwerte: fest , nicht variabel , da mehr Werte nicht automatisch in der Firmware "
               "ausgewertet werden")
         .line("# Bei einer Erweiterung muss die Firmware angepasst werden")
@@ -40,7 +40,7 @@ HwDatablockAduLevCoarseCalibData::HwDatablockAduLevCoarseCalibData()
 
 std::ostream& HwDatablockAduLevCoarseCalibData::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Alle Kalibrierwerte der Grobabschwaecherstufen")
         .line("# Es werden alle gemessenen oder berechneten Werte gespeichert , k0 = k_16dB_Att")
         .line("# Festlegung, ob Werte kx gemessen oder berechnet werden , erfolgt \uFFFDber Pr\uFFFDfanweisung")
@@ -57,7 +57,7 @@ HwDatablockDetLimiterMaxVoltFreq::HwDatablockDetLimiterMaxVoltFreq()
 
 std::ostream& HwDatablockDetLimiterMaxVoltFreq::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Limiter:  Hier stehen die St\uFFFDtzstellen f\uFFFDr die Frequenzwerte")
         .line("#           Wertebereich: 1...22GHz")
         .line("#           Maximal m\uFFFDgliche St\uFFFDtzstellen: 100")
@@ -80,7 +80,7 @@ HwDatablockDetLimiterMaxVoltData::HwDatablockDetLimiterMaxVoltData()
 
 std::ostream& HwDatablockDetLimiterMaxVoltData::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Limiter: Hier stehen die Detektorspannungen bei maximal zul\uFFFDssigem Pegel")
         .line("# Wertebereich: 0...8V")
         .id("LIMITER_MAX_VOLTAGE")

@@ -78,7 +78,7 @@ HwDatablockZEPDelay::HwDatablockZEPDelay() : HwStructDatablock({15504, "   HwDat
 
 std::ostream& HwDatablockZEPDelay::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die I und Q Delays:")
         .id("ZEP_DELAY")
         .line(formatText("DELAY_I:     %g", getDelay(false)))

@@ -15,7 +15,7 @@ HwDatablockMbrdModel::HwDatablockMbrdModel() : HwStructDatablock({12001, "   HwD
 
 std::ostream& HwDatablockMbrdModel::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das ist der Modellname des TAV`s")
         .id("GENERATOR_MODEL")
         .line("MODEL:           ", getModel().toLatin1().constData())
@@ -71,7 +71,7 @@ HwDatablockMbrdSerialNumber::HwDatablockMbrdSerialNumber()
 
 std::ostream& HwDatablockMbrdSerialNumber::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das ist die Seriennummer des DRI`s")
         .id("SERIAL_NUMBER")
         .number("SN:              ", getSerialNumber())

@@ -91,7 +91,7 @@ HwDatablockMbrdRfResponseAttAmpl::HwDatablockMbrdRfResponseAttAmpl(int instance,
 std::ostream& HwDatablockMbrdRfResponseAttAmpl::printToStream(std::ostream& os) const
 {
     using Table = decltype(Record::values);
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("# Das sind die Amplitudenwerte bei D\uFFFDmpfungsgliedern [1*10000] ")
         .id(BlockName{"PATH_?_RF_RESPONSE_ATT_AMP", defaultId(), pathCount}.forId(getId()));
     for (unsigned att = 0; att < std::extent_v<Table, 0>; ++att) {
@@ -109,7 +109,7 @@ HwDatablockMbrdRfResponseLpFreq::HwDatablockMbrdRfResponseLpFreq(int instance, b
 
 std::ostream& HwDatablockMbrdRfResponseLpFreq::printToStream(std::ostream& os) const
 {
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("#Das sind die Frequenzst\uFFFDtzstellen f\uFFFDr die Tiefp\uFFFDsse")
         .id(BlockName{"PATH_?_RF_RESPONSE_LP_FREQ", defaultId(), pathCount}.forId(getId()));
     for (unsigned lp = 0; lp < mbrdLowpassFilters; ++lp) {
@@ -122,13 +122,13 @@ std::ostream& HwDatablockMbrdRfResponseLpFreq::printToStream(std::ostream& os) c
             .list({getNumberOfFreqCount(lp), mbrdLowpassPoints}, pointLine)
             .line();
     }
-    return dump.stream();
+    return dump.close();
 }
 
 std::ostream& HwMbrdLowpassDatablock::print(std::ostream& os, const char* heading, const char* name,
                                             const char* filterHeading, char kind) const
 {
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line(heading).id(BlockName{name, defaultId(), pathCount}.forId(getId()));
     for (unsigned lp = 0; lp < mbrdLowpassFilters; ++lp) {
         dump.number("#TIEFPASS NR. ", lp + 1).number(filterHeading, lp + 1, ". TP");
@@ -141,7 +141,7 @@ std::ostream& HwMbrdLowpassDatablock::print(std::ostream& os, const char* headin
         }
         dump.line();
     }
-    return dump.stream();
+    return dump.close();
 }
 
 HwDatablockMbrdRfResponseLpAmp::HwDatablockMbrdRfResponseLpAmp(int instance, bool stopConversionOnError)

@@ -43,14 +43,14 @@ CounterText sattCCounterText(unsigned id)
 
 std::ostream& HwAttenuatorCorrectionDatablock::print(std::ostream& os, const char* name, const char* counts) const
 {
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line(correctionHeading).id(name).line(ListText::standardCountLabel, counts).line(correctionNotes);
     return endWithSteps(dump, numbers(&Record::attenuation));
 }
 
 std::ostream& HwAttenuatorGradientDatablock::print(std::ostream& os, const char* name, const char* counts) const
 {
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("#Das sind die Temperaturgradienten ").id(name).number("VTemp:          ", getCalibTemp());
     dump.line(ListText::standardCountLabel, counts).line("# f[10Hz]").line("# TEMPERATURE_GRADIENT [((TK+1)*50)] ");
     return endWithSteps(dump, numbers(&Record::tempGradient));
@@ -58,7 +58,7 @@ std::ostream& HwAttenuatorGradientDatablock::print(std::ostream& os, const char*
 
 std::ostream& HwOverloadCounterDatablock::print(std::ostream& os, const char* heading, const char* name) const
 {
-    return BlockDump(os).line(heading).id(name).number("COUNT_VALUE:     ", getCounterValue()).stream();
+    return BlockDump(os, *this).line(heading).id(name).number("COUNT_VALUE:     ", getCounterValue()).close();
 }
 
 HwDatablockSAtt3CalibDataFreq::HwDatablockSAtt3CalibDataFreq()
@@ -138,7 +138,7 @@ HwDatablockSAttCCounter::HwDatablockSAttCCounter(int instance)
 std::ostream& HwDatablockSAttCCounter::printToStream(std::ostream& os) const
 {
     const CounterText text = sattCCounterText(getId());
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line(text.heading)
         .line("ID:               ", text.name)
         .line(formatText("COUNT_VALUE:    %u\t\t%u", getCounterValue(0), getCounterValue(1)))

@@ -74,7 +74,7 @@ HwDatablockDacIfFullScale::HwDatablockDacIfFullScale() : HwStructDatablock({1250
 
 std::ostream& HwDatablockDacIfFullScale::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das ist der FullScaleValue")
         .id("DACIF_FULLSCALEVALUE")
         .number("FullscaleValue:              ", getFullScaleValue())

@@ -25,7 +25,7 @@ std::ostream& HwDatablockCwOp3AmGainData::printToStream(std::ostream& os) const
         return formatText("%u: \t\t%d\t%d\t%d\t%d\t", index + 1, entry.cwGain, entry.amGain, entry.reserve1,
                           entry.reserve2);
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die AM-Gain Daten")
         .line("ID:                 CWOP3_6_AM_GAIN_DATA")
         .line("FreqIndex   CW_GAIN   AM_GAIN    RESERVE1    RESERVE2")
@@ -40,7 +40,7 @@ HwDatablockCwop6VcoIdent::HwDatablockCwop6VcoIdent()
 
 std::ostream& HwDatablockCwop6VcoIdent::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die VCO Ident Daten")
         .line("ID:               VCO_IDENT")
         .number("JOBNR:            ", getJobNumber())
@@ -102,7 +102,7 @@ std::ostream& HwDatablockCwopDetLinCorrData::printToStream(std::ostream& os) con
         const HwSLevCorrValues entry = get(&Record::values, step, line / 2);
         return line % 2 == 0 ? formatText("\t\t%d", entry.level) : formatText("\t\t%.3f", entry.correction);
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# max number of steps 10 ")
         .id(BlockName{"CWOP_DETLINCORR_?_DATA", defaultId(), 2}.forId(getId()))
         .count(getNumberOfDetLinCorrSteps())

@@ -28,7 +28,7 @@ HwDatablockIqOp3RfmHarmonic::HwDatablockIqOp3RfmHarmonic()
 
 std::ostream& HwDatablockIqOp3RfmHarmonic::printToStream(std::ostream& os) const
 {
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("# ausgewertete Syntaxelemente :")
         .line("#  #       als Kommentarzeile")
         .line("#       Kommentare d\uFFFDrfen NICHT innerhalb eines Datenblocks eingef\uFFFDgt werden")
@@ -56,7 +56,7 @@ HwDatablockIqOp3RfmCalibDataMisc::HwDatablockIqOp3RfmCalibDataMisc()
 std::ostream& HwDatablockIqOp3RfmCalibDataMisc::printToStream(std::ostream& os) const
 {
     const std::uint32_t states = getNumberOfOperatingStates();
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("# Anzahl der Betriebszust\uFFFDnde, ganzzahlig, Standard 8")
         .id("IQOP3_RFM_CALIB_DATA_MISC")
         .number("COUNT_BZ:        ", states)
@@ -129,7 +129,7 @@ HwDatablockIqOp3RfmCalibDataFreq::HwDatablockIqOp3RfmCalibDataFreq()
 
 std::ostream& HwDatablockIqOp3RfmCalibDataFreq::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("LEV_PRE_TAB:")
         .line("# Kalibrierfrequenzen Maximale Anzahl mit dieser Id ist 300")
         .id("IQOP3_RFM_CALIB_DATA_FREQ")
@@ -158,7 +158,7 @@ std::ostream& HwDatablockIqOp3RfmCalibData::printToStream(std::ostream& os) cons
                           level(entry.levAtt15, 15), level(entry.levAtt30, 30), level(entry.levAtt45, 45), entry.detAtt,
                           entry.detConvDeflection);
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("ID:                 IQOP3_RFM_CALIB_DATA")
         .line("#Betriebszustand        LEVPRE LEVATT15\tLEVATT30 LEVATT45 DETATT  DETCONV_DEFLECTION ")
         .number("#\t BZ ", instanceCounter, "\t        dB      dB\t  dB\t    dB\t   dBm")
@@ -205,7 +205,7 @@ std::ostream& HwDatablockIqOp3RfmCalibDataMiscV20::printToStream(std::ostream& o
         {"DETATT_HIGH:", getDetattHigh()},
         {"DETATT_OVR:", getDetattOvr()},
     };
-    BlockDump dump(os);
+    BlockDump dump(os, *this);
     dump.line("# Das sind die Kalibrierdaten IQOP3 RFM MISC Version 2.0").id("IQOP3_RFM_CALIB_DATA_MISC_V20");
     for (const auto& [key, value] : values)
         dump.line(formatText("%-23s%g", key, value));
@@ -225,7 +225,7 @@ std::ostream& HwDatablockIqOp3RfmCalibDataV20::printToStream(std::ostream& os) c
                           entry.lpreIqNorm, entry.levAtt15Norm, entry.levAtt30Norm, entry.levAtt45Norm, entry.lpreIqOvr,
                           entry.levAtt15Ovr, entry.levAtt30Ovr, entry.levAtt45Ovr);
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die Kalibrierdaten IQOP3 RFM Version 2.0")
         .line("ID:                 IQOP3_RFM_CALIB_DATA_V20")
         .line("SENS_LOW\t      SENS_MED\t     SENS_HIGH\t      SENS_OVR\t    LPRE_CW_NORM\t  LPRE_CW_OVR\t       "

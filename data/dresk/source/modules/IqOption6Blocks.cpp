@@ -12,7 +12,7 @@ HwDatablockIqOp6PmaxBz::HwDatablockIqOp6PmaxBz() : HwStructDatablock({10900, "  
 std::ostream& HwDatablockIqOp6PmaxBz::printToStream(std::ostream& os) const
 {
     const std::uint32_t count = get(&Record::count);
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# DETATT-Kalibriertabelle: DETATT, Bezugspegel f\uFFFDr DAWERT (bzw. Maxpegel) f\uFFFDr diesen "
               "BZ(detatt):")
         .line("ID:                 IQOP6_PMAX_BZ")
@@ -42,7 +42,7 @@ std::ostream& HwDatablockIqOp6CalibData::printToStream(std::ostream& os) const
             text += formatText("][\t%d", get(&Record::daValueBz, state, point));
         return text + "][";
     };
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# DAWERT-Kalibriertabelle: in einer Zeile: lfd. Nr., Frequenz , LEVATT_20, LEVATT_40, DAWERT[BZ1], "
               "DAWERT[BZ2],  ...")
         .line("ID:                 IQOP6_CALIB_DATA")

@@ -36,7 +36,7 @@ HwDatablockSsynOpuDblCoefficient::HwDatablockSsynOpuDblCoefficient()
 
 std::ostream& HwDatablockSsynOpuDblCoefficient::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die Frequenzst\uFFFDtzstellen f\uFFFDr Ssyn_Opu_Dbl_Coefficient")
         .line("# Maximal m\uFFFDgliche Koeffizienten sind mit dieser ID 3")
         .id("SSYN_OPU_DBL_COEFFICIENT")
@@ -62,7 +62,7 @@ HwDatablockSsynOpuLevel::HwDatablockSsynOpuLevel()
 
 std::ostream& HwDatablockSsynOpuLevel::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line("# Das sind die Ssyn_Opu_Dbl_Coefficient in [mV]")
         .line("# Maximal m\uFFFDgliche Koefizienten sind mit dieser ID 50")
         .id("SSYN_OPU_LEVEL")

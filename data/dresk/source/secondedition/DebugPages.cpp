@@ -3,6 +3,7 @@
 #include "FixedPoint.h"
 #include "ImageCursor.h"
 
+#include <common/OutputBudget.h>
 #include <common/StreamFormatGuard.h>
 #include <common/Text.h>
 #include <dresk/CommonDatablockAccess.h>
@@ -55,7 +56,7 @@ public:
         printHeading(os, "TYPE:", m_typeNames);
         const std::size_t rows = m_access.getRowCount(m_table);
         const std::size_t held = heldRows();
-        for (std::size_t row = 0; row < held; ++row) {
+        for (std::size_t row = 0; row < held && os; ++row) {
             os << std::setw(labelWidth) << std::to_string(row + 1) + ':';
             if (row < m_rowIds.size())
                 printCell(os, m_rowIds[row]);
@@ -71,8 +72,7 @@ public:
 
 private:
     /// A row is in the image through its identifier or its cells, and a complete table holds them for every row. A
-    /// head may claim rows with neither, which take no bytes at all, so their number alone says nothing about the image
-    /// and the table holds none of them.
+    /// table of rows alone, without columns or identifiers, holds all of them in its head.
     std::size_t heldRows() const
     {
         std::optional<std::size_t> held;
@@ -80,7 +80,8 @@ private:
             held = m_rowIds.size();
         for (const Texts& column : m_columns)
             held = std::min(held.value_or(column.size()), column.size());
-        return std::min<std::size_t>(held.value_or(0), m_access.getRowCount(m_table));
+        const std::size_t rows = m_access.getRowCount(m_table);
+        return std::min(held.value_or(rows), rows);
     }
 
     Texts read(VECTOR_TYPE what, ETypeId type, std::uint32_t col)
@@ -95,24 +96,18 @@ private:
         return texts;
     }
 
-    /// A column is as wide as the longest text of its table, up to a bound: a text that is longer runs over its
-    /// column. STRING identifiers have no limit of their own, and a single long one would pad every other cell of the
-    /// table to its length, so a few bytes would print as many lines of blanks.
+    /// Every column is as wide as the longest text of the table, without the quotes of a STRING. A long text among
+    /// many short ones widens every cell; the budget of the page bounds what that costs.
     void widenFor(const Texts& texts)
     {
-        constexpr std::size_t widestColumn = 64;
         for (const std::string& text : texts)
-            m_longestText = std::max(m_longestText, std::min(text.size(), widestColumn));
+            m_longestText = std::max(m_longestText, text.size());
     }
 
     void printCell(std::ostream& os, const std::string& text) const
     {
-        constexpr int gap = 4;
-        const int width = static_cast<int>(m_longestText) + gap;
-        os << std::setw(width) << text;
-        // A text wider than the column runs past it, and still keeps apart from the next.
-        if (text.size() >= static_cast<std::size_t>(width))
-            os << ' ';
+        constexpr std::size_t gap = 4;
+        os << std::setw(static_cast<int>(m_longestText + gap)) << text;
     }
 
     void printHeading(std::ostream& os, const char* label, const Texts& texts) const
@@ -203,8 +198,10 @@ std::ostream& HwDatablock2Edition::printDebugPageSummary(std::ostream& os, const
               << std::endl;
 }
 
-std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, const HwSDataBlockCfg&) const
+std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& target, const HwSDataBlockCfg&) const
 {
+    OutputBudget budget(target, getImageLength());
+    std::ostream& os = budget.stream();
     const CommonDatablockAccess access(new HwDatablock2Edition(*this), nullptr, true);
     const auto printLine = [&os](const char* label, const auto& value) {
         os << label << std::setw(valueWidth) << value << '\n';
@@ -214,7 +211,7 @@ std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, cons
     printLine("ID:                 ", "USER_" + std::to_string(getId()));
     os << "UPDATE_INDEX:       " << access.getUpdateIndex() << std::endl;
     const auto tables = static_cast<std::uint32_t>(access.getBlockCount());
-    for (std::uint32_t table = 0; table < tables; ++table) {
+    for (std::uint32_t table = 0; table < tables && os; ++table) {
         printLine("ROWS:               ", access.getRowCount(table));
         printLine("COLUMNS:            ", access.getColCount(table));
         printLine("ROW_ID_TYPE:        ", getTypeString(access.getRowIdType(table)));
@@ -229,12 +226,15 @@ std::ostream& HwDatablock2Edition::printDebugPageComplete(std::ostream& os, cons
                           access.getColumnIdType(tables) != ETypeId::NONE;
     if (cutShort && !isListFormat())
         printStop(os, tables);
-    return os;
+    budget.close();
+    return target;
 }
 
-std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const HwSDataBlockCfg&) const
+std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& target, const HwSDataBlockCfg&) const
 {
-    const StreamFormatGuard guard(os);
+    const StreamFormatGuard guard(target);
+    OutputBudget budget(target, getImageLength());
+    std::ostream& os = budget.stream();
     const int rows = getNumberOfRows(0);
     const int claimedColumns = getNumberOfColumns(0);
     const char* gap = "         ";
@@ -286,16 +286,18 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
     if (columns < claimedColumns) {
         os << '\n';
         printStop(os, 0, "column", static_cast<std::size_t>(columns) + 1, claimedColumns);
-        return os;
+        return target;
     }
 
-    // A column of a type without a size holds nothing, and a row of nothing but such values is not in the image.
+    // A column of a type without a size holds nothing, and a row of nothing but such values is not in the image. A
+    // table of rows alone, without columns or identifiers, holds all of them in its head.
+    const bool rowsAlone = columns == 0 && getRowIdType() == ETypeId::NONE;
     const bool rowIdsStored = typeInfoOf(getRowIdType()).size != 0;
     std::vector<ETypeId> storedTypes;
     std::copy_if(columnTypeMap.begin(), columnTypeMap.end(), std::back_inserter(storedTypes),
                  [](ETypeId type) { return typeInfoOf(type).size != 0; });
-    for (int row = 1; row <= rows; ++row) {
-        bool held = rowIdsStored || !storedTypes.empty();
+    for (int row = 1; row <= rows && os; ++row) {
+        bool held = rowsAlone || rowIdsStored || !storedTypes.empty();
         if (held) {
             os << '\n' << row << ": ";
             held = (!rowIdsStored || printNextValue(os, rowIds, getRowIdType())) &&
@@ -305,10 +307,11 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& os, const 
         if (!held) {
             os << '\n';
             printStop(os, 0, "row", static_cast<std::size_t>(row), rows);
-            return os;
+            return target;
         }
     }
-    return os << std::endl;
+    os << std::endl;
+    return target;
 }
 
 const unsigned char* HwDatablock2Edition::printDataTypeToStream(std::ostream& os, const unsigned char* position,

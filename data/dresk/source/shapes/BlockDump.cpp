@@ -9,11 +9,11 @@ namespace VqTolm {
 
 BlockDump& BlockDump::line(std::string_view text, std::string_view more)
 {
-    for (const std::string_view part : {text, more}) {
-        if (!part.empty())
-            m_stream.write(part.data(), static_cast<std::streamsize>(part.size()));
-    }
-    m_stream.put('\n').flush();
+    // In one piece, so that a dump that reaches its budget ends with a whole line.
+    std::string whole;
+    whole.reserve(text.size() + more.size() + 1);
+    whole.append(text).append(more).push_back('\n');
+    m_budget.stream().write(whole.data(), static_cast<std::streamsize>(whole.size())).flush();
     return *this;
 }
 
@@ -86,6 +86,8 @@ BlockDump::EntryText BlockDump::labels(unsigned first, unsigned step, const char
 
 bool BlockDump::admitsPosition(bool insideCapacity)
 {
+    if (m_budget.isSpent())
+        return false;
     if (insideCapacity)
         return true;
     if (m_positionsLeftPastCapacity == 0)
@@ -96,7 +98,7 @@ bool BlockDump::admitsPosition(bool insideCapacity)
 
 bool BlockDump::admitsRow(std::uint32_t row, Extent rows, Extent columns)
 {
-    if (row >= rows.count)
+    if (row >= rows.count || m_budget.isSpent())
         return false;
     // A row without cells counts as one position, or a table with no columns would never end.
     if (columns.count == 0)
@@ -104,23 +106,25 @@ bool BlockDump::admitsRow(std::uint32_t row, Extent rows, Extent columns)
     return row < rows.capacity || m_positionsLeftPastCapacity > 0;
 }
 
-std::ostream& ListText::print(std::ostream& os, unsigned id, std::uint32_t count, std::vector<double> values) const
+std::ostream& ListText::print(std::ostream& os, const HwDatablock& block, std::uint32_t count,
+                              std::vector<double> values) const
 {
     // Backwards, so that each point is compared with a predecessor that is still unscaled.
     for (std::size_t i = values.size(); i-- > 0;)
         values[i] = scale.toHertz(values[i], i > 0 && values[i] == values[i - 1]);
 
-    BlockDump dump(os);
-    dump.line(heading).id(name.forId(id));
+    BlockDump dump(os, block);
+    dump.line(heading).id(name.forId(block.getId()));
     if (countLabel)
         dump.number(countLabel, count);
     return dump.entries(count, values, format, separator, firstNumber).end();
 }
 
-std::ostream& StepTableText::print(std::ostream& os, unsigned id, unsigned steps, std::vector<double> values,
-                                   std::size_t columns) const
+std::ostream& StepTableText::print(std::ostream& os, const HwDatablock& block, unsigned steps,
+                                   std::vector<double> values, std::size_t columns) const
 {
-    BlockDump dump(os);
+    const unsigned id = block.getId();
+    BlockDump dump(os, block);
     dump.line(heading).id(name.forId(id)).count(steps, " *" + countName.forId(id));
     if (notes)
         dump.line(notes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <common/OutputBudget.h>
 #include <dresk/shapes/HwListDatablock.h>
 
 #include <functional>
@@ -14,7 +15,8 @@ namespace VqTolm {
 /// shows in the text nor changes.
 ///
 /// Counts come from the image and may be anything. They are printed as stored and followed past the capacity, where
-/// the values are 0, but for no more than 65,536 such positions in one dump.
+/// the values are 0, but for no more than 65,536 such positions in one dump, and the whole dump keeps to the output
+/// budget of the block's image.
 class BlockDump
 {
 public:
@@ -27,7 +29,9 @@ public:
         std::size_t capacity;
     };
 
-    explicit BlockDump(std::ostream& stream) : m_stream(stream) {}
+    BlockDump(std::ostream& stream, const HwDatablock& block)
+        : m_stream(stream), m_budget(stream, block.getImageLength())
+    {}
 
     /// The text may hold several lines.
     BlockDump& line(std::string_view text = {}, std::string_view more = {});
@@ -47,8 +51,13 @@ public:
     BlockDump& cellLines(Extent rows, Extent columns, const CellText& cell);
 
     /// Closes the dump with an empty line.
-    std::ostream& end() { return line().stream(); }
-    std::ostream& stream() { return m_stream; }
+    std::ostream& end() { return line().close(); }
+    /// Closes the dump as it stands. Nothing can be written through it afterwards.
+    std::ostream& close()
+    {
+        m_budget.close();
+        return m_stream;
+    }
 
     /// The cells of a matrix that is given row by row, in a format for one double.
     static CellText cells(std::vector<double> values, std::size_t columns, const char* format);
@@ -60,6 +69,7 @@ private:
     bool admitsRow(std::uint32_t row, Extent rows, Extent columns);
 
     std::ostream& m_stream;
+    OutputBudget m_budget;
     std::size_t m_positionsLeftPastCapacity = 65536;
 };
 

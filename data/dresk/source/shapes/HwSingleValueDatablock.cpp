@@ -24,7 +24,7 @@ int HwSingleValueDatablock::storeValue(int value, unsigned char index)
 
 std::ostream& HwSingleValueDatablock::printToStream(std::ostream& os) const
 {
-    return BlockDump(os)
+    return BlockDump(os, *this)
         .line(m_traits.heading)
         .line("ID:            ", m_traits.name)
         .number("COUNT:      ", count())

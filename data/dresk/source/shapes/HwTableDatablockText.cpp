@@ -84,7 +84,7 @@ std::ostream& HwTableDatablock::printToStream(std::ostream& os) const
 std::ostream& HwTableDatablock::conv2ascii(std::ostream& os, const HwTableDatablock& block) const
 {
     const TableLayout& layout = block.m_layout;
-    BlockDump dump(os);
+    BlockDump dump(os, block);
     dump.line("ID:  ", m_name);
     if (layout.descriptors > 0) {
         dump.line();

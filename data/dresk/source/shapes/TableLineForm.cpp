@@ -38,7 +38,7 @@ bool nextLine(std::istream& is, std::string& line)
 
 void complain(const std::string& message)
 {
-    BlockDump(std::cout).line("ERROR: ", message);
+    std::cout << "ERROR: " << message << std::endl;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "registry/BlockClasses.h"
 
 #include <dresk/HwDatablockOldStyleInterpreter.h>
+#include <testing/OutputAllowance.h>
 
 #include <iomanip>
 
@@ -118,6 +119,16 @@ TEST_P(ErasedImageTest, PrintsABoundedText)
         // A header alone leaves every field outside the image.
         EXPECT_FALSE(printed(registry, blockOf(ids[i], 8, 0xFF)).empty()) << ids[i];
         EXPECT_LT(printed(registry, blockOf(ids[i], 65534, 0xFF)).size(), 5'000'000U) << ids[i];
+
+        // A few bytes keep to their allowance, and a text that stops there says so in its last line. The last block
+        // of the mainboard's paths would print 1.9 MB.
+        constexpr std::size_t length = 12;
+        const std::string stop = '\n' + budgetStop(length) + '\n';
+        const std::string text = printed(registry, blockOf(ids[i], length, 0xFF));
+        EXPECT_LE(text.size(), pageAllowance(length)) << ids[i];
+        if (ids[i] == 12273 || text.find("# Stopped") != std::string::npos) {
+            EXPECT_EQ(text.substr(text.size() - std::min(stop.size(), text.size())), stop) << ids[i];
+        }
     }
 }
 

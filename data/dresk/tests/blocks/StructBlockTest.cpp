@@ -1,5 +1,7 @@
 #include "BlockTesting.h"
 
+#include <testing/OutputAllowance.h>
+
 #include <dresk/instruments/PelBlocks.h>
 #include <dresk/instruments/PelDetectorBlocks.h>
 #include <dresk/instruments/ZepBlocks.h>
@@ -231,7 +233,8 @@ TEST_F(StructBlockTest, DumpsStopFarPastTheCapacityButShowTheStoredCount)
     list.setCount(0xFFFFFFFF);
     const std::string text = dumpOf(list);
     EXPECT_THAT(text.substr(0, 200), HasSubstr("COUNT:           4294967295\n"));
-    EXPECT_THAT(text.substr(text.size() - 40), EndsWith("\n65736:             0.00\n\n"));
+    EXPECT_THAT(text.substr(text.size() - 200), EndsWith("0.00\n" + budgetStop(list.getImageLength()) + '\n'));
+    EXPECT_LE(text.size(), pageAllowance(list.getImageLength()));
 }
 
 TEST_F(StructBlockTest, TheInstanceCounterCountsConstructionsButNotCopies)

@@ -116,18 +116,20 @@ TEST(IdentityBlocks, SetBlockRefusesADamagedRecordOrNone)
     const QString error = Pirrel().getErrorGlobalNext();
     EXPECT_TRUE(error.startsWith("202") && error.contains("HwDatablockModification110")) << qPrintable(error);
 
-    const auto refusesNoRecord = [](auto&& block) {
+    const auto refusesNoRecord = [](auto&& block, const char* className) {
         const Bytes image = block.getImage();
-        EXPECT_EQ(block.setBlock(nullptr), 1) << block.getId();
-        EXPECT_EQ(block.getImage(), image) << block.getId();
+        EXPECT_EQ(block.setBlock(nullptr), 1) << className;
+        EXPECT_EQ(block.getImage(), image) << className;
+        const QString error = Pirrel().getErrorGlobalNext();
+        EXPECT_TRUE(error.startsWith("202") && error.contains(QString("   ") + className)) << qPrintable(error);
     };
-    refusesNoRecord(HwDatablockIdent());
-    refusesNoRecord(HwDatablockMiscIdent(HwEVariantEDresk::StreamAuxIdent));
-    refusesNoRecord(HwDatablockServiceData(HwEVariantEDresk::Service209));
-    refusesNoRecord(HwDatablockModification());
-    refusesNoRecord(HwDatablockModification110());
-    refusesNoRecord(HwDatablockStatistic());
-    refusesNoRecord(HwDatablockCommonStatisticData(11310));
+    refusesNoRecord(HwDatablockIdent(), "HwDatablockIdent");
+    refusesNoRecord(HwDatablockMiscIdent(HwEVariantEDresk::StreamAuxIdent), "HwDatablockMiscIdent");
+    refusesNoRecord(HwDatablockServiceData(HwEVariantEDresk::Service209), "HwDatablockServiceData");
+    refusesNoRecord(HwDatablockModification(), "HwDatablockModification");
+    refusesNoRecord(HwDatablockModification110(), "HwDatablockModification110");
+    refusesNoRecord(HwDatablockStatistic(), "HwDatablockStatistic");
+    refusesNoRecord(HwDatablockCommonStatisticData(11310), "HwDatablockCommonStatisticData");
 }
 
 TEST(IdentityBlocks, ServiceDataPacksItsFields)

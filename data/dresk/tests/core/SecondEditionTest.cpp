@@ -308,13 +308,40 @@ TEST(SecondEdition, PrintsTheCompletePage)
                           "2:     2         2.5       3.5       \"\"        \n\n");
 }
 
-TEST(SecondEdition, CompletePageCountsRowsThatTakeNoBytesAndGoesOn)
+TEST(SecondEdition, CompletePagePadsEveryCellToTheLongestTextUpToItsAllowance)
 {
-    std::ostringstream page;
+    for (const std::size_t length : {70, 2047}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'x');
+        std::ostringstream page;
+        blockOf(calibImage(calibTable("UINT8", "NONE", "", "STRING INT8",
+                                      {"1 " + QByteArray(text.c_str()) + " 5", "2 ab -6"})))
+            .printDebugPageComplete(page, {});
+        const auto cell = [&](const std::string& value) { return value + std::string(length + 4 - value.size(), ' '); };
+        const std::string rows = "TYPE:  " + cell(" ") + cell("STRING") + cell("INT8") + "\n1:     " + cell("1") +
+                                 cell('"' + text + '"') + cell("5") + "\n2:     " + cell("2") + cell("\"ab\"") +
+                                 cell("-6") + "\n\n";
+        EXPECT_EQ(page.str().substr(page.str().find("\nTYPE:") + 1), rows);
+    }
+
+    // A valid block all the same: 4,000 rows padded to the longest text would fill 25 MB.
+    QByteArrayList rows{"1 " + QByteArray(2047, 'x') + " 5"};
+    while (rows.size() < 4000)
+        rows += "2 \"\" 6";
+    const Bytes image = calibImage(calibTable("UINT8", "NONE", "", "STRING INT8", rows));
+    EXPECT_EQ(lastLine(pageOf(image, &HwDatablock2Edition::printDebugPageComplete)), budgetStop(image.size()));
+    EXPECT_EQ(pageOf(image, &HwDatablock2Edition::printDebugPageDetail).find("# Stopped"), std::string::npos);
+}
+
+TEST(SecondEdition, PagesPrintEachRowOfATableOfRowsAloneAndGoOn)
+{
     const QByteArray rowsAlone =
         "ROWS: 2\nCOLUMNS: 0\nROW_ID_TYPE: NONE\nCOLUMN_ID_TYPE: NONE\nTYPE:\nrow: 7\nrow: 8\n";
-    blockOf(calibImage(rowsAlone + calibTable("NONE", "NONE", "", "INT8", {"1"}))).printDebugPageComplete(page, {});
+    const HwDatablock2Edition block = blockOf(calibImage(rowsAlone + calibTable("NONE", "NONE", "", "INT8", {"1"})));
     const std::string rule = '#' + std::string(71, '=') + '\n';
+
+    std::ostringstream page;
+    block.printDebugPageComplete(page, {});
     EXPECT_EQ(page.str(), "############# NEW CONCEPT  #####################################\n\n"
                           "ID:                 USER_21000     \n"
                           "UPDATE_INDEX:       1.05\n"
@@ -324,7 +351,8 @@ TEST(SecondEdition, CompletePageCountsRowsThatTakeNoBytesAndGoesOn)
                           "COLUMN_ID_TYPE:     NONE           \n" +
                               rule +
                               "TYPE:  \n"
-                              "# Table 1: the image holds none of its 2 rows\n\n"
+                              "1:     \n"
+                              "2:     \n\n"
                               "ROWS:               1              \n"
                               "COLUMNS:            1              \n"
                               "ROW_ID_TYPE:        NONE           \n"
@@ -332,6 +360,19 @@ TEST(SecondEdition, CompletePageCountsRowsThatTakeNoBytesAndGoesOn)
                               rule +
                               "TYPE:  INT8    \n"
                               "1:     1       \n\n");
+
+    page.str("");
+    block.printDebugPageDetail(page, {});
+    EXPECT_EQ(page.str(), "############# NEW CONCEPT  #####################################\n\n"
+                          "# SECTOR:              0\n"
+                          "# DATABLOCKADDRESS:  0x0\n\n\n"
+                          "BLOCK ID:           USER_21000\n"
+                          "UPDATE INDEX:       1.05\n"
+                          "ROWS:               2\n"
+                          "COLUMNS:            0\n"
+                          "ROW_ID_TYPE:        NONE\n"
+                          "COLUMN_ID_TYPE:     NONE\n" +
+                              rule + "\n\nTYPE: \n" + rule + "\n\n1: \n2: \n");
 }
 
 TEST(SecondEdition, PrintsTheDetailPageAndLeavesTheStreamAsItWas)
@@ -382,8 +423,8 @@ TEST(SecondEdition, PagesStopWhereTheImageHoldsNoMore)
 {
     for (const OverclaimedTables& tables : overclaimedTables()) {
         SCOPED_TRACE(tables.what);
-        const auto expectStop = [](const std::string& page, const char* stop) {
-            if (stop)
+        const auto expectStop = [](const std::string& page, const std::string& stop) {
+            if (!stop.empty())
                 EXPECT_EQ(lastLine(page), stop);
             else
                 EXPECT_EQ(page.find("# Stopped"), std::string::npos) << page.substr(0, 2000);

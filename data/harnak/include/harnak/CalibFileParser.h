@@ -53,14 +53,17 @@ public:
     QString getUpdateIndex() const { return updateIndex; }
     void setFileName(const QString& name) { fileName = name; }
 
-    /// Writes the set as text and leaves the stream in fixed notation. Always true.
+    /// Writes the set as text and leaves the stream in fixed notation. False, with nothing written and a message on
+    /// standard error, when an identifier, a type word or a value holds a double quote, which the text cannot carry,
+    /// or when the text would be longer than a set read from a file of this size may make (1 MiB and 100 bytes for
+    /// each byte read).
     bool writeToFile(std::ostream& out, bool noHeader, bool noEnd) const;
 
     /// Appends the set as the image of a second-edition datablock. With `noHeader`, `out` holds the header already.
-    /// False, with `out` as it was, when a table lacks types or values, a value cannot be stored, a table is empty (no
-    /// rows, no columns and identifiers of type NONE, which the image cannot tell from the end of its tables), or the
-    /// image would be longer than its size field can say. Throws std::invalid_argument or std::out_of_range when the
-    /// identifier (after "USER_") or the update index is no number.
+    /// False, with `out` as it was and a message on standard error, when the identifier (after "USER_") is no block
+    /// number from 1 to 65534, the update index is no number, a table lacks types, rows or values, a value cannot be
+    /// stored, a table is empty (no rows, no columns and identifiers of type NONE, which the image cannot tell from the
+    /// end of its tables), or the image would be longer than its size field can say.
     bool writeToEepromFile(std::vector<unsigned char>& out, bool noHeader, bool, bool, bool padEnd) const;
 
     /// The code that a datablock has for a type word; 0 for an unknown word.
@@ -84,6 +87,7 @@ private:
     State takeLine(State state, const QString& key, const QString& argument);
     State takeIdLine(State state, const QString& argument) const;
     State takeHeaderLine(const QString& key, const QString& argument);
+    void refuseLine(const QString& key, const QString& argument, const char* reason) const;
     void takeRow(const QStringList& values);
     State completeBlock();
     const CalibEpromBlock& blockAt(std::uint32_t block) const;
@@ -91,7 +95,18 @@ private:
     static std::uint16_t computeChecksum16(const std::vector<unsigned char>& image);
     static std::uint32_t computeChecksum32(const std::vector<unsigned char>& image);
 
+    /// What a text read may make the text writer write, in bytes: a short table header can announce rows and
+    /// columns by the thousand whose values all read as missing. A set built in memory is written as it is.
+    static constexpr std::size_t textBudgetBase = std::size_t{1} << 20;
+    static constexpr std::size_t textBudgetPerByte = 100;
+    std::size_t m_textBudget = SIZE_MAX;
+    /// What the ROWS and COLUMNS lines still to come may announce together. A count makes identifiers of type NONE
+    /// and column lists before a row is read, so a file may announce one table as large as an image can hold, and one
+    /// row or column more for each byte it has; the rows and values of a real table take more bytes than that.
+    std::size_t m_countsToFill = 0;
+
     std::uint32_t m_rowsRead = 0;
+    QStringList m_keysOfTable; ///< the counts that the current table gave, and the identifiers NONE made
     ECalibDataErrorCode errorCode = ECalibDataErrorCode::NoError;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -52,6 +53,24 @@ std::vector<QDomElement> childrenOf(const QDomElement& parent)
     return children;
 }
 
+/// Deeper documents count as corrupt: the DOM reader recurses for every level, and would run out of stack.
+constexpr int maxDepth = 1000;
+
+/// Whether the text is well formed and nests its elements no deeper than the limit. The stream reader does not
+/// recurse, so it can walk any text first; one it cannot walk to its end is not handed on.
+bool nestsWithinLimit(const QByteArray& text)
+{
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    for (int depth = 0; !reader.atEnd();) {
+        reader.readNext();
+        depth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
+        if (depth > maxDepth)
+            return false;
+    }
+    return !reader.hasError();
+}
+
 void showFileError(const QString& problem)
 {
     Debug::debugMessageBox("Initialization",
@@ -85,8 +104,9 @@ void HwEepromDataCfgReader::load()
     }
 
     m_devices.clear();
+    const QByteArray text = file.readAll();
     QDomDocument document;
-    if (!document.setContent(&file)) {
+    if (!nestsWithinLimit(text) || !document.setContent(text)) {
         showFileError("EDreskCfg File Corrupt!");
         return;
     }

@@ -27,6 +27,17 @@ std::uint32_t sizeOf(const Bytes& header)
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
 }
 
+/// The bytes that the header at the start of `bytes` claims, as far as they lie inside them. `id` is the header's.
+/// What a header lacks at the end of the bytes reads as zeros: a block cut off that short fails its check anyway.
+std::unique_ptr<HwDatablock> candidateIn(const std::uint8_t* bytes, std::uint32_t count, std::uint32_t& id)
+{
+    const Bytes header(bytes, bytes + std::min(count, blockHeaderSize));
+    id = idOf(header);
+    auto block = std::make_unique<HwDatablock>(true);
+    block->setDataWithoutChecksumCheck(bytes, std::min(sizeOf(header), count));
+    return block;
+}
+
 } // namespace
 
 void HwVariantEepromBase::readBlocksFromDevice()
@@ -34,6 +45,7 @@ void HwVariantEepromBase::readBlocksFromDevice()
     m_blocks.clear();
     m_blockOrder.clear();
     m_skippedAreas.clear();
+    m_scanned = {};
     if (!m_eepromAccess) {
         errorPrintf("HwVariantEepromBase::readBlocksFromDevice: missing eepromAccess\n");
         return;
@@ -55,6 +67,7 @@ void HwVariantEepromBase::readBlocksFromDevice()
             addBlock(std::make_unique<HwDatablockEnd>(), position);
         done = advanceToNextSector(position);
     }
+    m_scanned = {};
 }
 
 /// Moves the position past the block. True when nothing can follow it.
@@ -141,10 +154,10 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     }
 
     bool done = false;
+    const std::uint8_t* scanned = nullptr;
     if (TAVProperties::getIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0, 0) == 1) {
-        do
-            ++position.address;
-        while (position.address < limit && !isBlockAt(position.address, limit));
+        scanned = scannedBytes(start, limit);
+        position.address = start + firstBlockBehindStart(scanned, limit - start);
         if (isFlash() && position.address == limit)
             position.sector = limit / m_sectorSize;
     } else {
@@ -158,10 +171,35 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     }
 
     const std::uint32_t length = std::min(position.address - start, largestBlockSize);
-    damaged.setDataWithoutChecksumCheck(readBytes(start, length).data(), length);
+    const Bytes image = scanned ? Bytes(scanned, scanned + length) : readBytes(start, length);
+    damaged.setDataWithoutChecksumCheck(image.data(), length);
     damaged.setBlockSizeWithoutCalcChecksumm(static_cast<std::uint16_t>(length));
     damaged.setDatablockToCorrupt(true);
     return done;
+}
+
+/// The chip's bytes from `begin` to `end`. A scan reads its area once: the chip sits on a slow serial bus, and a
+/// damaged sector would otherwise be read once for every address in it. Later scans of the same reading take the bytes
+/// from there, as each begins behind the last and ends at the same limit.
+const std::uint8_t* HwVariantEepromBase::scannedBytes(std::uint32_t begin, std::uint32_t end)
+{
+    if (begin < m_scanned.begin || end > m_scanned.begin + m_scanned.bytes.size())
+        m_scanned = {begin, readBytes(begin, end - begin)};
+    return m_scanned.bytes.data() + (begin - m_scanned.begin);
+}
+
+/// The offset of the first block behind the first byte that passes its check, or `count` when there is none. Each
+/// candidate holds what its header claims, as far as it lies inside the bytes.
+std::uint32_t HwVariantEepromBase::firstBlockBehindStart(const std::uint8_t* bytes, std::uint32_t count)
+{
+    std::uint32_t offset = 1;
+    for (; offset < count; ++offset) {
+        std::uint32_t id = 0;
+        const BlockPointer candidate = candidateIn(bytes + offset, count - offset, id);
+        if (verifyDatablock(id, candidate.get()))
+            break;
+    }
+    return offset;
 }
 
 std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)

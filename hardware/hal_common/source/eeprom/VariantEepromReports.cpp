@@ -2,6 +2,7 @@
 
 #include "eeprom/DatablockCheck.h"
 
+#include <common/OutputBudget.h>
 #include <common/StreamFormatGuard.h>
 #include <common/Text.h>
 #include <dresk/HwDatablock2Edition.h>
@@ -42,9 +43,15 @@ void printInterpretation(std::ostream& file, HwDatablock& block, const HwSDataBl
 
 void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
 {
-    std::ofstream file(fileName);
+    std::ofstream target(fileName);
+    // Each block's text keeps to the budget of its image, and the whole dump to that of the chip: many small blocks
+    // that each claim large counts would otherwise add up.
+    OutputBudget budget(target, std::size_t{m_storeSize} + 1);
+    std::ostream& file = budget.stream();
     HwDatablockOldStyleInterpreter oldStyle;
     for (const std::uint32_t id : m_blockOrder) {
+        if (!file)
+            break;
         HwDatablock& block = *m_blocks.at(id);
         HwSDataBlockCfg record;
         const bool named = m_cfgReader && m_cfgReader->findBlockById(m_name, id, record);
@@ -56,6 +63,7 @@ void HwVariantEepromBase::dumpDatablocksToFile(const std::string& fileName)
              << (named ? record.blockString.toLatin1().toStdString() : "") << '\n';
         printInterpretation(file, block, record, oldStyle);
     }
+    budget.close();
 }
 
 QString HwVariantEepromBase::getCatalogText(const std::string& fileName)

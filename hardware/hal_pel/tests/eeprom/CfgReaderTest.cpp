@@ -81,5 +81,30 @@ TEST_F(CfgReader, MissingFileKeepsWhatWasLoadedAndCorruptFileDropsIt)
     EXPECT_EQ(boxes[2].text, boxes[0].text);
 }
 
+TEST_F(CfgReader, FileNestedTooDeeplyIsCorrupt)
+{
+    struct Case
+    {
+        int depth;
+        bool closed;
+        bool loads;
+    };
+    for (const Case& test :
+         {Case{1000, true, true}, Case{1001, true, false}, Case{40000, true, false}, Case{40000, false, false}}) {
+        SCOPED_TRACE(test.depth);
+        // The four levels that are read, and empty elements nested below them.
+        const int below = test.depth - 4;
+        writeFile(file, R"(<a instrumentname="PEL"><b devicename="ONE"><c sectornumber="0"><d blockid="2">)" +
+                            QByteArray("<e>").repeated(below) +
+                            (test.closed ? QByteArray("</e>").repeated(below) + "</d></c></b></a>" : QByteArray()));
+        const std::size_t boxes = desktop.boxes().size();
+        HwEepromDataCfgReader reader(4, 256);
+
+        EXPECT_EQ(find(reader, "ONE", "2"), test.loads ? "1 PEL ONE 0 2 none none" : "0 none none 0 0 none none");
+        ASSERT_EQ(desktop.boxes().size(), boxes + (test.loads ? 0 : 1));
+        EXPECT_TRUE(test.loads || desktop.boxes().back().text.contains("EDreskCfg File Corrupt!"));
+    }
+}
+
 } // namespace
 } // namespace VqTolm

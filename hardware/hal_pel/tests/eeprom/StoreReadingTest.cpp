@@ -103,6 +103,124 @@ TEST_F(StoreReading, BlocksBehindABrokenSizeAreFoundOnlyByTheScan)
     }
 }
 
+/// "id@address+size" for each block by id, "!" for a damaged one, and the length of the image of all blocks.
+std::string foundBlocks(IHwVariantEeprom& store)
+{
+    std::vector<HwSDatablockCatalogEntry> catalog;
+    store.getDatablockCatalog(catalog);
+    QStringList blocks;
+    for (const HwSDatablockCatalogEntry& entry : catalog) {
+        const HwDatablock* block = store.getDatablock(entry.id, nullptr);
+        blocks += QString("%1@%2+%3%4")
+                      .arg(entry.id)
+                      .arg(block->getEepromAddress())
+                      .arg(entry.size)
+                      .arg(block->isDatablockCorrupt() ? "!" : "");
+    }
+    std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+    store.getAllDatablockData(&data, &size);
+    const std::unique_ptr<std::uint8_t[]> owner(data);
+    return QString("%1 (%2)").arg(blocks.join(' ')).arg(size).toStdString();
+}
+
+TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
+{
+    const Bytes broken = damaged(blockImage(15021, 100, 1));
+    const Bytes brokenHeader = changed(Bytes(broken.begin(), broken.begin() + 9), 0, 15022);
+    Bytes endInside = broken;
+    std::copy(endMarker.begin(), endMarker.end(), endInside.begin() + 37);
+    Bytes counterInside = changed(broken, 2, 0xFFF0);
+    std::copy_n(blockImage(11310, 12, 9).begin(), 12, counterInside.begin() + 41);
+    const Bytes garbage{3, 0xA5, 0x17};
+    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
+    const Bytes nextSector = joined({blockImage(11304, 16, 7), endMarker});
+    const std::uint32_t sector1 = sectorSize;
+    const std::uint32_t sector2 = 2 * sectorSize;
+    struct Case
+    {
+        const char* what;
+        bool onFlash;
+        std::vector<std::pair<std::uint32_t, Bytes>> contents;
+        const char* found;
+    };
+    // What the scan found when it still read every candidate from the chip.
+    const Case cases[] = {
+        {"a good block at an odd distance",
+         false,
+         {{0, joined({identImage("DET"), broken, garbage, blockImage(15022, 56, 2), endMarker})}},
+         "2@0+44 15021@44+103! 15022@147+56 65535@203+4 (207)"},
+        {"a counter inside bytes that claim more than the chip",
+         false,
+         {{0, joined({identImage("DET"), counterInside, blockImage(15022, 56, 2), endMarker})}},
+         "2@0+44 257@97+47! 11310@85+12 15021@44+41! 15022@144+56 65535@200+4 (204)"},
+        {"nothing readable behind",
+         false,
+         {{0, joined({identImage("DET"), broken})}},
+         "2@0+44 15021@44+2003! 65535@2047+4 (2051)"},
+        {"an end marker at an odd address",
+         false,
+         {{0, joined({identImage("DET"), endInside})}},
+         "2@0+44 15021@44+37! 65535@81+4 (85)"},
+        {"an identity block that makes the chip smaller",
+         false,
+         {{0, joined({identImage("DET", 200), broken})}, {250, joined({blockImage(15022, 56, 2), endMarker})}},
+         "2@0+44 15021@44+156! 65535@200+4 (204)"},
+        {"two damaged blocks",
+         false,
+         {{0, joined({identImage("DET"), broken, blockImage(15022, 40, 2), damaged(blockImage(15023, 60, 3)), garbage,
+                      blockImage(15024, 40, 4), endMarker})}},
+         "2@0+44 15021@44+100! 15022@144+40 15023@184+63! 15024@247+40 65535@287+4 (291)"},
+        {"an end marker that ends at the limit",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15021, 1990, 1), brokenHeader})}, {2043, endMarker}},
+         "2@0+44 15021@44+1990 15022@2034+9! 65535@2043+4 (2047)"},
+        {"a good block in the same sector",
+         true,
+         {{0, flashStart},
+          {sector1, joined({broken, garbage, blockImage(11310, 12, 5), blockImage(20033, 40, 6), endMarker})}},
+         "2@0+44 11310@65639+12 15021@65536+103! 20033@65651+40 65535@44+4 (203)"},
+        {"a sector damaged to its end",
+         true,
+         {{0, flashStart}, {sector1, joined({broken, garbage})}, {sector2, nextSector}},
+         "2@0+44 11304@131072+16 15021@65536+65532! 65535@44+4 (65596)"},
+        {"a good block that ends at the sector's end",
+         true,
+         {{0, flashStart}, {sector1, broken}, {sector2 - 40, blockImage(15022, 40, 2)}, {sector2, nextSector}},
+         "2@0+44 11304@131072+16 15021@65536+65496! 15022@131032+40 65535@44+4 (65600)"},
+    };
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip& chip = test.onFlash ? *flash : *eeprom;
+        chip.load(0, Chip(test.onFlash ? Chip::Type::M25P80 : Chip::Type::X25xx).contents());
+        for (const auto& [address, bytes] : test.contents)
+            chip.load(address, bytes);
+        EXPECT_EQ(foundBlocks(*open(test.onFlash ? flashDevice : eepromDevice)), test.found);
+    }
+}
+
+TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
+{
+    // The headers in noise of the bytes 0x0B to 0x0F name only second-edition blocks, no counter block, which would
+    // pass with any contents, and claim less than 4 kB, which keeps the checks in memory quick.
+    std::mt19937 random(7);
+    Bytes noise(sectorSize / 2 - 140);
+    std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(0x0B + random() % 5); });
+    const auto damagedHalf = [&noise](std::uint16_t id) { return joined({damaged(blockImage(id, 100, 1)), noise}); };
+    flash->load(0, joined({identImage("MWIF"), endMarker}));
+    flash->load(sectorSize, joined({damagedHalf(15021), blockImage(15022, 40, 2)}));
+    flash->load(sectorSize + sectorSize / 2, joined({damagedHalf(15024), blockImage(15023, 40, 3)}));
+    flash->load(2 * sectorSize, joined({blockImage(11304, 16, 7), endMarker}));
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+    flash->clearLogs();
+
+    const Store store = open(flashDevice);
+    EXPECT_EQ(placesOf(store), "2@0 11304@131072 15021@65536 15022@98264 15023@131032 15024@98304 65535@44");
+    // The sector once, and beside it the headers and the attempts at the two damaged blocks.
+    EXPECT_LT(flash->bytesRead(), sectorSize + sectorSize / 8);
+}
+
 TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)
 {
     const Bytes good = joined(
@@ -137,13 +255,38 @@ TEST_F(StoreReading, DumpStopsWhereATableImageHoldsNoMore)
         store->dumpDatablocksToFile(dumpFile.toStdString());
         const QByteArray dump = readFile(dumpFile);
         EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chip.size()));
-        if (tables.completePageStop)
-            EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop + '\n'))
+        if (!tables.completePageStop.empty())
+            EXPECT_TRUE(dump.contains(QByteArray("\n") + tables.completePageStop.c_str() + '\n'))
                 << dump.left(4000).toStdString();
         else
             EXPECT_FALSE(dump.contains("# Stopped")) << dump.left(4000).toStdString();
         EXPECT_TRUE(dump.contains("# Das ist der END Block")) << "the blocks behind it are dumped";
     }
+}
+
+TEST_F(StoreReading, DumpOfASmallChipKeepsToOneAllowanceForAllItsBlocks)
+{
+    // Blocks of a header and four bytes of erased memory, whose counts claim the most there is: each of them alone
+    // would print more than a megabyte.
+    Bytes chip = identImage("DET");
+    for (const std::uint16_t id :
+         {12050, 12051, 12052, 12053, 12270, 12271, 12272, 12273, 13500, 13600, 13700, 13800}) {
+        const Bytes block = blockImage(id, 12, 0xFF);
+        chip.insert(chip.end(), block.begin(), block.end());
+    }
+    chip.insert(chip.end(), endMarker.begin(), endMarker.end());
+    eeprom->load(0, chip);
+    const Store store = open(eepromDevice);
+    ASSERT_EQ(intactImage(store, 13800), blockImage(13800, 12, 0xFF));
+
+    const TemporaryFolder folder;
+    store->dumpDatablocksToFile(folder.path("dump").toStdString());
+    const QByteArray dump = readFile(folder.path("dump"));
+    // The allowance is that of the whole chip, the EEPROM's 2 kB, and the blocks' own allowances add up to far more.
+    constexpr std::size_t chipBytes = 2048;
+    EXPECT_LE(static_cast<std::size_t>(dump.size()), pageAllowance(chipBytes));
+    EXPECT_TRUE(dump.endsWith(QByteArray("\n") + budgetStop(chipBytes).c_str() + '\n'))
+        << dump.right(400).toStdString();
 }
 
 TEST_F(StoreReading, TypedAccessGetsACopyOfAnIntactBlockOnly)

@@ -51,6 +51,10 @@ EmulatedUsbDevice::EmulatedUsbDevice(UMockdevTestbed* testbed, std::uint16_t ven
 
 EmulatedUsbDevice::~EmulatedUsbDevice()
 {
+    // The testbed keeps the handler, and its worker goes on serving a client that has the node open still. The lock
+    // waits for the request being served, and no later one reaches this object once the handler is disconnected.
+    const std::lock_guard lock(m_mutex);
+    g_signal_handlers_disconnect_by_data(m_handler, this);
     g_object_unref(m_handler);
 }
 

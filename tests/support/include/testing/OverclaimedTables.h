@@ -1,6 +1,7 @@
 #pragma once
 
 #include <dresk/HwDatablock2Edition.h>
+#include <testing/OutputAllowance.h>
 
 #include <QByteArray>
 
@@ -33,21 +34,22 @@ struct OverclaimedTables
 {
     const char* what;
     Bytes image;
-    /// Null where every table is whole, so that the complete page has no reason to stop.
-    const char* completePageStop;
-    /// Null where the first table is whole, so that the detail page has no reason to stop.
-    const char* detailPageStop;
+    /// Empty where every table is whole and the page keeps to its allowance, so that it has no reason to stop.
+    std::string completePageStop;
+    /// Empty where the first table is whole and the page keeps to its allowance.
+    std::string detailPageStop;
 };
 
 inline std::vector<OverclaimedTables> overclaimedTables(std::uint16_t id = 21000)
 {
-    // Heads of rows without identifiers or cells, which take no bytes: each head occupies 8 bytes with its padding,
-    // but the first, which begins 2 bytes before a multiple of 4.
-    const QByteArray emptyRows = "ffff 0000 00 00" + QByteArray("ffff 0000 00 00 0000").repeated((1020 - 20) / 8);
+    // Heads of tables of rows alone, whose rows take no bytes: each head occupies 8 bytes with its padding, but the
+    // first, which begins 2 bytes before a multiple of 4. The first table alone fills half the allowance.
+    const Bytes emptyRows =
+        sealedTables("ffff 0000 00 00" + QByteArray("ffff 0000 00 00 0000").repeated((1020 - 20) / 8), id);
     // 2 rows with UINT8 identifiers, and one UINT16 column.
     const QByteArray table = "0200 0100 01 00 03 000000 0102 0000 3412 7856";
-    // 330 rows whose first text is 660 characters long, and every other one empty: whole tables, but a column as wide
-    // as the longest text would give 330 lines of 1,300 characters.
+    // 330 rows whose first text is 660 characters long, and every other one empty: whole tables, whose columns are as
+    // wide as that text, in 330 lines of 1,300 characters.
     const QByteArray wideText = QByteArray(660, 'A').toHex();
     const QByteArray wideRowIds = "4a01 0100 19 00 01 000000" + wideText + QByteArray("00").repeated(330) + "0000" +
                                   QByteArray("07").repeated(330);
@@ -61,26 +63,21 @@ inline std::vector<OverclaimedTables> overclaimedTables(std::uint16_t id = 21000
          sealedTables("0040 0040 01 01 " + QByteArray("01").repeated(16), id),
          "# Stopped at table 1: the image yields no more",
          "# Stopped at table 1, column 17 of 16384: the image yields no more"},
-        {"1020 bytes of heads of empty rows", sealedTables(emptyRows, id), nullptr,
-         "# Stopped at table 1, row 1 of 65535: the image yields no more"},
+        {"1020 bytes of heads of empty rows", emptyRows, budgetStop(emptyRows.size()), {}},
         {"a table cut short in its cells", sealedTables("0200 0100 01 00 03 000000 0102 0000 3412", id),
          "# Stopped at table 1: the image yields no more",
          "# Stopped at table 1, row 2 of 2: the image yields no more"},
-        {"a whole table and one cut short", sealedTables(table + "0100 0100 01 00 03 00", id),
-         "# Stopped at table 2: the image yields no more", nullptr},
+        {"a whole table and one cut short",
+         sealedTables(table + "0100 0100 01 00 03 00", id),
+         "# Stopped at table 2: the image yields no more",
+         {}},
         {"a whole table and one with a column of a type without a size",
          sealedTables(table + "0100 0100 00 00 00 000000 ffff ffff", id),
-         "# Stopped at table 2: the image yields no more", nullptr},
-        {"one long STRING row identifier among 330 short ones", sealedTables(wideRowIds, id), nullptr, nullptr},
-        {"one long STRING cell among 330 short ones", sealedTables(wideCell, id), nullptr, nullptr},
+         "# Stopped at table 2: the image yields no more",
+         {}},
+        {"one long STRING row identifier among 330 short ones", sealedTables(wideRowIds, id), {}, {}},
+        {"one long STRING cell among 330 short ones", sealedTables(wideCell, id), {}, {}},
     };
-}
-
-/// What a page or a dump of that many bytes of images may write: its fixed lines, and for each byte at most one cell
-/// of the widest column with its row's number, or its share of the lines of a table's head.
-constexpr std::size_t pageAllowance(std::size_t imageBytes)
-{
-    return 2048 + 80 * imageBytes;
 }
 
 } // namespace VqTolm::Testing

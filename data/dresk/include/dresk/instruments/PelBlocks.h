@@ -25,7 +25,7 @@ struct PelCorrectionText
     unsigned firstLabel;
     unsigned labelStep;
 
-    std::ostream& print(std::ostream& os, unsigned id, unsigned levelSteps, unsigned frequencies,
+    std::ostream& print(std::ostream& os, const HwDatablock& block, unsigned levelSteps, unsigned frequencies,
                         std::vector<double> values, std::size_t columns) const;
 };
 
@@ -57,8 +57,8 @@ public:
 
     std::ostream& printToStream(std::ostream& os) const override
     {
-        return m_text.print(os, this->getId(), getNumberOfLevelSteps(), getNumberOfFreqs(),
-                            this->numbers(&Record::values), Frequencies);
+        return m_text.print(os, *this, getNumberOfLevelSteps(), getNumberOfFreqs(), this->numbers(&Record::values),
+                            Frequencies);
     }
 
 protected:

@@ -40,7 +40,7 @@ public:
         std::vector<double> values(capacity);
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = -phase(i);
-        return text().print(os, getId(), count(), std::move(values));
+        return text().print(os, *this, count(), std::move(values));
     }
 
 protected:

@@ -43,7 +43,8 @@ struct ListText
     const char* separator = standardSeparator;
     unsigned firstNumber = 1;
 
-    std::ostream& print(std::ostream& os, unsigned id, std::uint32_t count, std::vector<double> values) const;
+    std::ostream& print(std::ostream& os, const HwDatablock& block, std::uint32_t count,
+                        std::vector<double> values) const;
 };
 
 /// A block that holds a count and a list of numbers.
@@ -56,7 +57,7 @@ class HwListDatablock : public HwStructDatablock<Record>
 public:
     std::ostream& printToStream(std::ostream& os) const override
     {
-        return m_text.print(os, this->getId(), count(), this->numbers(Values));
+        return m_text.print(os, *this, count(), this->numbers(Values));
     }
 
 protected:

@@ -25,7 +25,7 @@ struct StepTableText
     const char* labelSeparator = ":";
     const char* cellFormat = "\t\t%.0f";
 
-    std::ostream& print(std::ostream& os, unsigned id, unsigned steps, std::vector<double> values,
+    std::ostream& print(std::ostream& os, const HwDatablock& block, unsigned steps, std::vector<double> values,
                         std::size_t columns) const;
 };
 
@@ -41,7 +41,7 @@ class HwStepTableDatablock : public HwStructDatablock<Record>
 public:
     std::ostream& printToStream(std::ostream& os) const override
     {
-        return m_text.print(os, this->getId(), stepCount(), this->numbers(Values), std::extent_v<Table, 1>);
+        return m_text.print(os, *this, stepCount(), this->numbers(Values), std::extent_v<Table, 1>);
     }
 
 protected:
