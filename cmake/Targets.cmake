@@ -62,7 +62,8 @@ endfunction()
 #
 # One test program from the files below <folder> (default: tests), labelled <name>. CTest runs every case in a
 # process of its own, and once more the whole program in one process, labelled "whole", so that a case that leaves
-# state behind for the next is caught. DEPENDS names what is loaded or started.
+# state behind for the next is caught. The whole run shuffles the cases, so that it finds what a fixed order hides;
+# the output names the seed, which --gtest_random_seed repeats. DEPENDS names what is loaded or started.
 function(vantor_tests name)
     cmake_parse_arguments(ARG "MOC" "FOLDER" "LIBRARIES;DEPENDS" ${ARGN})
     if(NOT ARG_FOLDER)
@@ -80,6 +81,6 @@ function(vantor_tests name)
         add_dependencies(${name} ${ARG_DEPENDS})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${name})
-    add_test(NAME ${name}.whole COMMAND ${name})
+    add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name}.whole PROPERTIES LABELS whole)
 endfunction()

@@ -87,7 +87,6 @@ void Environment::set(const char* name, const QByteArray& value)
 Workbench::Workbench()
     : multiplier(folder.path("usb").toStdString(), Preset::unprogrammed), m_startFolder(QDir::currentPath())
 {
-    environment.set("XDG_DATA_HOME", QFile::encodeName(folder.path("data")));
     environment.set("VANTOR_USB", multiplier.usbSetting().c_str());
     environment.set("VANTOR_VISA_LIBRARY", QFile::encodeName(binFolder() + "/libSocketVisa.so"));
     environment.set("VANTOR_VISA_PORT", QByteArray::number(generator.port()));

@@ -6,12 +6,12 @@
 
 #include <bench/VirtualGenerator.h>
 #include <bench/VirtualMultiplier.h>
-#include <fennox/DebugSnapshot.h>
-#include <pirrel/CPirrelSnapshot.h>
-#include <taliq/TAVPropertiesSnapshot.h>
+#include <fennox/FennoxTestSaver.h>
+#include <pirrel/PirrelTestSaver.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/Files.h>
 #include <testing/Wait.h>
-#include <umbrix/UmbrixSnapshot.h>
+#include <umbrix/UmbrixTestSaver.h>
 
 #include <QTcpSocket>
 
@@ -99,17 +99,18 @@ protected:
     /// Everything that the generator got since the last call must end with this setting.
     void expectGeneratorSetting(const std::string& hertz, const std::string& level, const std::string& state);
 
-    // The program keeps its properties for the rest of the process, and the next test must find them as a program
-    // that starts does. Made first, so that it puts them back after the program has ended.
-    TAVPropertiesSnapshot properties;
+    // The program keeps its properties in memory for the rest of the process, and the next test must find them as a
+    // program that starts does. Made first, so that it puts them back after the program has ended. Its files, the
+    // settings among them, lie in the test's own application-data folder, which the test main gives each test.
+    TaliqTestSaver properties;
     // So do the trace, with the window that the program opened, the error manager and the progress client: the next
     // program would find a hidden trace window that it never shows again, the errors of this one, and what this one
     // learnt of the progress daemon.
-    DebugSnapshot trace;
-    CPirrelSnapshot errors;
-    UmbrixSnapshot progress;
+    FennoxTestSaver trace;
+    PirrelTestSaver errors;
+    UmbrixTestSaver progress;
     TemporaryFolder folder;
-    /// Also gives the test an application-data folder of its own, and with it a settings file of its own.
+    /// Leads the program to the virtual multiplier and generator.
     Environment environment;
     Bench::VirtualMultiplier multiplier;
     Bench::VirtualGenerator generator;

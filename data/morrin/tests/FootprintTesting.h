@@ -107,7 +107,6 @@ class FootprintTest : public testing::Test
 protected:
     FootprintTest()
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.path("data")));
         qputenv("TZ", "EAST-3");
         tzset();
         m_clock.setLocalTime(2019, 4, 7, 12, 5, 0);

@@ -11,10 +11,10 @@ namespace {
 /// of the same code that a later test expects in a context of its own.
 class FreshErrorCollector : public testing::EmptyTestEventListener
 {
-    void OnTestStart(const testing::TestInfo&) override { m_snapshot.emplace(); }
-    void OnTestEnd(const testing::TestInfo&) override { m_snapshot.reset(); }
+    void OnTestStart(const testing::TestInfo&) override { m_saver.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { m_saver.reset(); }
 
-    std::optional<VqTarvik::CDfpErrorSnapshot> m_snapshot;
+    std::optional<VqTarvik::MorrinTestSaver> m_saver;
 };
 
 const bool installed = (testing::UnitTest::GetInstance()->listeners().Append(new FreshErrorCollector), true);

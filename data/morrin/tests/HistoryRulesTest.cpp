@@ -91,12 +91,12 @@ TEST(HistoryRules, BoardsArePairedInAnyOrderAndKeepTheirParents)
     EXPECT_EQ(context.errors()[0].count, 3u);
 }
 
-TEST(HistoryRules, ASnapshotOfTheErrorsForgetsWhatWasReportedOutsideAContext)
+TEST(HistoryRules, ASaverOfTheErrorsForgetsWhatWasReportedOutsideAContext)
 {
     const auto reportUnresolvedParent = [] { differsByDefault(boards({{"a", "1", "8"}}), boards({{"a", "1", "9"}})); };
     const std::string lastError = getLastError();
     {
-        const CDfpErrorSnapshot snapshot;
+        const MorrinTestSaver saver;
         reportUnresolvedParent();
         setLastError("during");
     }

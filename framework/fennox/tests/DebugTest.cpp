@@ -1,14 +1,16 @@
 #include <fennox/Analyzer.h>
 #include <fennox/Debug.h>
-#include <fennox/DebugSnapshot.h>
+#include <fennox/FennoxTestSaver.h>
 #include <fennox/Log.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
+#include <taliq/TaliqTestSaver.h>
 
 #include <testing/Files.h>
 #include <testing/RecordingDesktop.h>
 #include <testing/TraceRecorder.h>
+
+#include "KeptLowlevelSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,8 @@ using Button = Platform::MessageBox::Button;
 /// Lets a test begin with the trace and the properties of a program that has just started, and leave them so.
 struct FreshTrace
 {
-    const TAVPropertiesSnapshot properties;
-    const DebugSnapshot trace;
+    const TaliqTestSaver properties;
+    const FennoxTestSaver trace;
 };
 
 moduleId createTestModule()
@@ -104,9 +106,9 @@ TEST(Debug, KeepsItsFileWithinTheLimit)
     EXPECT_EQ(Testing::readFile(folder.path("new/trace.log")), "Critical e\n");
 }
 
-TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
+TEST(Debug, ASaverPutsBackTheTraceAndLeavesItsFiles)
 {
-    const DebugSnapshot outer;
+    const FennoxTestSaver outer;
     const Testing::TemporaryFolder folder;
     const QString file = folder.path("trace.log");
     Testing::writeFile(file, "kept\n");
@@ -114,7 +116,7 @@ TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
     Debug::setDisplayFlags(-1);
     const std::size_t moduleCount = Debug::getModuleTable().size();
     {
-        const DebugSnapshot snapshot;
+        const FennoxTestSaver saver;
         Debug::setMaxOutputFileSize(12);
         Debug::println(Debug::kernelModule, 0, "during");
         Debug::println(Debug::kernelModule, 0, "rotated");
@@ -135,14 +137,15 @@ TEST(Debug, ASnapshotPutsBackTheTraceAndItsFile)
     EXPECT_EQ(Debug::getLevelFilter(), "");
     EXPECT_EQ(Debug::getOutputFilter(), "");
     EXPECT_EQ(Debug::getMaxOutputFileSize(), -1);
-    EXPECT_FALSE(QFile::exists(file + ".old"));
+    EXPECT_TRUE(QFile::exists(file + ".old"));
 
-    // The receiver is gone, and the file goes on from the bytes it had.
+    // The receiver is gone, and the file goes on from the bytes it has.
+    const QByteArray before = Testing::readFile(file);
     Debug::println(Debug::kernelModule, 0, "after");
-    EXPECT_EQ(Testing::readFile(file), "kept\nCritical after\n");
+    EXPECT_EQ(Testing::readFile(file), before + "Critical after\n");
 }
 
-TEST(Debug, ASnapshotPutsBackTheAnalyzerAndTheLogHistory)
+TEST(Debug, ASaverPutsBackTheAnalyzerAndTheLogHistory)
 {
     struct Leaks : IAnalysisOutputInterface
     {
@@ -158,15 +161,13 @@ TEST(Debug, ASnapshotPutsBackTheAnalyzerAndTheLogHistory)
         QStringList messages;
         int methods = 0;
     } leaks;
+    const Testing::KeptLowlevelSettings lowlevel;
     const QStringList history = getLogHistory();
-    const int tools = analyzingToolsEnabled(-1);
-    const int onStartup = analyzingToolsOnStartup(-1);
     const bool tracksMemory = getMemTrackState();
     const bool tracksTime = getTimeTrackState();
-    const int leakTracking = getLowlevelIntegerProperty(LowlevelLeakTracking, -1);
     const int block = 0;
     {
-        const DebugSnapshot snapshot;
+        const FennoxTestSaver saver;
         analyzingToolsEnabled(1);
         analyzingToolsOnStartup(1);
         memTrackingEnabled(1);
@@ -179,16 +180,15 @@ TEST(Debug, ASnapshotPutsBackTheAnalyzerAndTheLogHistory)
         logHistory(nullptr, 0, "during");
     }
     EXPECT_EQ(getLogHistory(), history);
-    EXPECT_EQ(analyzingToolsEnabled(-1), tools);
-    EXPECT_EQ(analyzingToolsOnStartup(-1), onStartup);
-    EXPECT_EQ(getLowlevelIntegerProperty(LowlevelLeakTracking, -1), leakTracking);
+    EXPECT_EQ(analyzingToolsEnabled(-1), 1) << "the low-level settings file keeps what was stored";
+    EXPECT_EQ(analyzingToolsOnStartup(-1), 1);
     EXPECT_EQ(getMemTrackState(), tracksMemory);
     EXPECT_EQ(getTimeTrackState(), tracksTime);
     dumpLeaks(nullptr);
     dumpTimes(nullptr, nullptr);
     EXPECT_TRUE(leaks.messages.isEmpty()) << "the handler is gone";
 
-    const DebugSnapshot outer;
+    const FennoxTestSaver outer;
     installanalysisMessageHandler(&leaks);
     dumpLeaks("mine.cpp;");
     dumpTimes("mine.cpp;", nullptr);

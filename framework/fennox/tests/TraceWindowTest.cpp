@@ -4,12 +4,14 @@
 #include "window/SettingsDialog.h"
 #include "window/TimeTable.h"
 
-#include <fennox/DebugSnapshot.h>
+#include "KeptLowlevelSettings.h"
+
+#include <fennox/FennoxTestSaver.h>
 #include <fennox/IHookInterface.h>
 #include <fennox/IKeyInterface.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/Files.h>
 #include <testing/ManualClock.h>
 #include <testing/Wait.h>
@@ -148,9 +150,10 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
+    const Testing::KeptLowlevelSettings lowlevel;
     // The window that a test opens closes with it.
-    const TAVPropertiesSnapshot properties;
-    const DebugSnapshot traceState;
+    const TaliqTestSaver properties;
+    const FennoxTestSaver traceState;
     DebugWindow* window = nullptr;
     QProtocolWidget* view = nullptr;
     QString hooks;
@@ -379,8 +382,8 @@ TEST_F(TraceWindow, ReportsLeaksAndMethodTimesOfTheChosenSources)
 
 TEST(SuppressedTraceWindow, StaysClosedEvenForLinesFromBeforeTheSettingsWereRead)
 {
-    const TAVPropertiesSnapshot properties;
-    const DebugSnapshot traceState;
+    const TaliqTestSaver properties;
+    const FennoxTestSaver traceState;
     Debug::initDebug();
     Debug::println(Debug::kernelModule, 0, "early");
     TAVProperties::setIntegerProperty("Fennox", "noWindowOutput", 1);

@@ -2,7 +2,6 @@
 
 #include "BuiltInErrors.h"
 #include "ErrorRecord.h"
-#include "KeptFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,15 +58,12 @@ bool endsWithinALine(const QString& path)
 
 CErrorLogFile::CErrorLogFile(const QString& directory)
     : m_path(directory + "/PvErrors.txt"), m_backupPath(directory + "/PvErrorsBak.txt")
-{
-    KeptFiles::noteAll({m_path, m_backupPath});
-}
+{}
 
 CErrorLogFile::CErrorLogFile(const State& state)
     : m_path(state.path), m_backupPath(state.backupPath), m_recordCount(state.recordCount),
       m_flushEachRecord(state.flushEachRecord)
 {
-    KeptFiles::noteAll({m_path, m_backupPath});
     if (state.isOpen)
         appendToFile();
 }

@@ -263,12 +263,6 @@ CPirrelImpl::State CPirrelImpl::state()
             m_hasBuiltInErrors, m_anchor};
 }
 
-void CPirrelImpl::closeLog()
-{
-    const Lock lock(m_mutex);
-    m_log.reset();
-}
-
 void CPirrelImpl::setState(const State& state)
 {
     const Lock lock(m_mutex);

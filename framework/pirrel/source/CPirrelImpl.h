@@ -46,11 +46,9 @@ public:
     void setPassInfoToScpi(bool pass);
     void setTavAnchorInterface(TAVAnchorInterface* anchor);
 
-    /// Everything the manager holds, for CPirrelSnapshot. The log's records stay in its files.
+    /// Everything the manager holds, for PirrelTestSaver. The log's records stay in its files.
     struct State;
     State state();
-    /// Closes the log file, so that its bytes can be put back before setState() opens it again.
-    void closeLog();
     void setState(const State& state);
 
 private:

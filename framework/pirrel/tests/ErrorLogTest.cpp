@@ -130,16 +130,15 @@ TEST_F(ErrorLog, AFileThatCannotBecomeTheBackupKeepsItsRecords)
     EXPECT_EQ(logFile().count('\n'), 1 + 1 + 202); // the header, the start record and every signal
 }
 
-TEST_F(ErrorLog, ASnapshotPutsBackTheManagerAndItsFiles)
+TEST_F(ErrorLog, ASaverPutsBackTheManagerAndLeavesItsFiles)
 {
     Pirrel().signal(conflict, "before");
     Pirrel().set(conflict, TavPathA, "lasting");
     Pirrel().flush();
     Pirrel().set(conflict, TavPathB, "pending");
-    const QByteArray file = logFile();
     const QString other = folder.path("other");
     {
-        const CPirrelSnapshot snapshot;
+        const PirrelTestSaver saver;
         Pirrel().setMultiPath();
         const CPirrel::SErrorDefinition errors[] = {{4711, 1, -7, 0, "Late"}, {-1, 0, 0, 0, nullptr}};
         Pirrel().registerErrors(errors, 1);
@@ -151,8 +150,8 @@ TEST_F(ErrorLog, ASnapshotPutsBackTheManagerAndItsFiles)
         Pirrel().signal(conflict, "elsewhere");
         ASSERT_TRUE(QFile::exists(other + "/PvErrors.txt"));
     }
-    EXPECT_FALSE(QFile::exists(other + "/PvErrors.txt"));
-    EXPECT_EQ(logFile(), file);
+    EXPECT_TRUE(QFile::exists(other + "/PvErrors.txt")) << "the saver leaves files alone";
+    EXPECT_FALSE(logFile().contains("before")) << "the absorbing emptied the file, and nothing puts its bytes back";
     EXPECT_EQ(CPirrel::getScpiPathPrefix(TavPathA), "");
     EXPECT_FALSE(Pirrel().errorAlreadyRegistered(4711, 0));
     EXPECT_EQ(drainQueue(), QStringList(conflictText("before")));
@@ -163,7 +162,7 @@ TEST_F(ErrorLog, ASnapshotPutsBackTheManagerAndItsFiles)
     Pirrel().signal(conflict, "after");
     EXPECT_EQ(activeErrors(), conflictText("lasting") + ", " + conflictText("pending"));
     EXPECT_EQ(drainQueue(), QStringList(conflictText("after")));
-    EXPECT_TRUE(logFile().startsWith(file) && logFile().endsWith(", after\",\"Resolve it\",\"\",\"\"\r\n"));
+    EXPECT_TRUE(logFile().endsWith(", after\",\"Resolve it\",\"\",\"\"\r\n"));
 }
 
 TEST_F(ErrorLog, WorksWithoutAWritableFolder)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
+#include <pirrel/PirrelTestSaver.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/Files.h>
 
 #include <QStringList>
@@ -40,8 +40,8 @@ protected:
     static QStringList history() { return Pirrel().getErrorListForScpi(false).split("\r\n, "); }
 
     TemporaryFolder folder;
-    const TAVPropertiesSnapshot properties;
-    const CPirrelSnapshot manager;
+    const TaliqTestSaver properties;
+    const PirrelTestSaver manager;
 };
 
 } // namespace VqTolm::Testing

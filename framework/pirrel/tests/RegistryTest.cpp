@@ -154,12 +154,12 @@ TEST_F(Registry, ThreadsMayReportAndAbsorbAtOnce)
         thread.join();
 }
 
-TEST(ErrorManager, ASnapshotTakenBeforeTheFirstUseLeavesNoManager)
+TEST(ErrorManager, ASaverMadeBeforeTheFirstUseLeavesNoManager)
 {
     const TemporaryFolder folder;
     {
-        const TAVPropertiesSnapshot properties;
-        const CPirrelSnapshot snapshot;
+        const TaliqTestSaver properties;
+        const PirrelTestSaver saver;
         const CPirrel::SErrorDefinition errors[] = {{conflict, 1, -221, 0, "Conflict"}, {-1, 0, 0, 0, nullptr}};
         Pirrel().registerErrors(errors, 1);
         Pirrel().setMultiPath();
@@ -167,7 +167,7 @@ TEST(ErrorManager, ASnapshotTakenBeforeTheFirstUseLeavesNoManager)
         TAVProperties::setAppRwPath(folder.path("logs"));
         Pirrel().initialize();
     }
-    EXPECT_FALSE(QFile::exists(folder.path("logs/PvErrors.txt")));
+    EXPECT_TRUE(QFile::exists(folder.path("logs/PvErrors.txt"))) << "the saver leaves files alone";
     EXPECT_FALSE(Pirrel().errorAlreadyRegistered(conflict, 0));
     EXPECT_FALSE(Pirrel().registerDeviceDependentErrors()) << "a fresh manager has no log";
     EXPECT_STREQ(CPirrel::pathToString(TavPathC, "*"), "");

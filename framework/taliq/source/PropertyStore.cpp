@@ -49,13 +49,7 @@ PropertyStore& PropertyStore::instance()
 PropertyStore::State PropertyStore::state() const
 {
     const std::lock_guard lock(m_mutex);
-    return {m_layout,
-            m_presets,
-            m_values,
-            m_initialised,
-            m_preferredMasterKey,
-            m_defaultMasterKey,
-            SavedFile(runtimeFile())};
+    return {m_layout, m_presets, m_values, m_initialised, m_preferredMasterKey, m_defaultMasterKey};
 }
 
 void PropertyStore::setState(const State& state)
@@ -67,9 +61,6 @@ void PropertyStore::setState(const State& state)
     m_initialised = state.initialised;
     m_preferredMasterKey = state.preferredMasterKey;
     m_defaultMasterKey = state.defaultMasterKey;
-
-    if (!state.runtimeFile.putBack())
-        driLog(nullptr, 0, "Cannot restore %s", qPrintable(state.runtimeFile.path()));
 }
 
 FolderLayout PropertyStore::layout() const

@@ -2,8 +2,6 @@
 
 #include "IniFile.h"
 
-#include <common/SavedFile.h>
-
 #include <mutex>
 #include <optional>
 
@@ -39,7 +37,7 @@ private:
 class PropertyStore
 {
 public:
-    /// All of the state, with the runtime file's bytes.
+    /// All that the store holds in memory, for TaliqTestSaver.
     struct State
     {
         FolderLayout layout;
@@ -48,7 +46,6 @@ public:
         bool initialised = false;
         QString preferredMasterKey;
         QString defaultMasterKey;
-        SavedFile runtimeFile;
     };
 
     static PropertyStore& instance();

@@ -1,9 +1,9 @@
 #include <fennox/Debug.h>
-#include <fennox/DebugSnapshot.h>
+#include <fennox/FennoxTestSaver.h>
 #include <taliq/CXmlWriter.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
 #include <taliq/TAVUtility.h>
+#include <taliq/TaliqTestSaver.h>
 
 #include <testing/Files.h>
 
@@ -27,7 +27,7 @@ protected:
     /// As the next start of the program would.
     void readAgain() { TAVProperties::setRootDir(root.path()); }
 
-    const TAVPropertiesSnapshot before;
+    const TaliqTestSaver before;
     Testing::TemporaryFolder root;
 };
 
@@ -75,13 +75,13 @@ TEST_F(Properties, StartUpValuesCountOnlyBeforeTheFirstAccess)
     EXPECT_EQ(TAVProperties::getMasterKey(), "early");
 }
 
-TEST_F(Properties, ASnapshotPutsBackValuesFoldersAndTheRuntimeFile)
+TEST_F(Properties, ASaverPutsBackValuesAndFoldersAndLeavesTheRuntimeFile)
 {
     writeFile(root.path("bin/rc/a.ini"), "[S]\nkey=shipped\n");
     TAVProperties::setStringProperty("S", "key", "before");
     const QString appFolder = TAVProperties::getAppRwPath();
     {
-        const TAVPropertiesSnapshot snapshot;
+        const TaliqTestSaver saver;
         TAVProperties::setStringProperty("S", "key", "during");
         TAVProperties::setStringProperty("S", "added", "1");
         TAVProperties::setInstrumentName("Elsewhere");
@@ -89,9 +89,9 @@ TEST_F(Properties, ASnapshotPutsBackValuesFoldersAndTheRuntimeFile)
     EXPECT_EQ(TAVProperties::getAppRwPath(), appFolder);
     EXPECT_EQ(TAVProperties::getStringProperty("S", "key"), "before");
     EXPECT_EQ(TAVProperties::getStringProperty("S", "added", "absent"), "absent");
-    EXPECT_EQ(readFile(appFolder + "/rc/zz-runtime.ini"), "[S]\nkey=before\n");
     readAgain();
-    EXPECT_EQ(TAVProperties::getStringProperty("S", "key"), "before");
+    EXPECT_EQ(TAVProperties::getStringProperty("S", "key"), "during") << "the file keeps what was stored";
+    EXPECT_EQ(TAVProperties::getStringProperty("S", "added"), "1");
 }
 
 TEST_F(Properties, FoldersFollowRootAndInstrument)
@@ -104,7 +104,7 @@ TEST_F(Properties, FoldersFollowRootAndInstrument)
 
 TEST_F(Properties, TheTraceReadsThemWhileTheUtilityLayerIsInUse)
 {
-    const DebugSnapshot trace;
+    const FennoxTestSaver trace;
     writeFile(root.path("bin/rc/a.ini"), "[Fennox]\nnoWindowOutput=1\nKernelLevel=3\nKernelClasses=4\n");
     TAVUtility::exitUtility(); // one too many
     TAVUtility::initUtility();

@@ -13,7 +13,7 @@ namespace VqTolm {
 class DaemonConnection
 {
 public:
-    /// What the connection has learnt, for UmbrixSnapshot.
+    /// What the connection has learnt, for UmbrixTestSaver.
     struct State
     {
         int commandPort = 0;

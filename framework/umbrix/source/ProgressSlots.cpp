@@ -15,7 +15,6 @@ Bookkeeping bookkeeping()
             state().buttons,
             state().busy,
             state().paintOffset,
-            state().busyBottomMargin,
             state().progressHandlers.handlers(),
             state().buttonHandlers.handlers()};
 }
@@ -27,7 +26,6 @@ void setBookkeeping(const Bookkeeping& bookkeeping)
     state().buttons = bookkeeping.buttons;
     state().busy = bookkeeping.busy;
     state().paintOffset = bookkeeping.paintOffset;
-    state().busyBottomMargin = bookkeeping.busyBottomMargin;
     state().progressHandlers.setHandlers(bookkeeping.progressHandlers);
     state().buttonHandlers.setHandlers(bookkeeping.buttonHandlers);
 }

@@ -38,21 +38,19 @@ struct State
     Slots<Button> buttons;
     std::bitset<slotCount> busy;
     QPoint paintOffset;
-    std::optional<int> busyBottomMargin; ///< read once
     HandlerList<IProgressBarCallbackHandler> progressHandlers;
     HandlerList<IProgressButtonCallbackHandler> buttonHandlers;
 };
 
 State& state();
 
-/// All that State holds but its mutexes, for UmbrixSnapshot.
+/// All that State holds but its mutexes, for UmbrixTestSaver.
 struct Bookkeeping
 {
     Slots<Content> progress;
     Slots<Button> buttons;
     std::bitset<slotCount> busy;
     QPoint paintOffset;
-    std::optional<int> busyBottomMargin;
     QList<IProgressBarCallbackHandler*> progressHandlers;
     QList<IProgressButtonCallbackHandler*> buttonHandlers;
 };

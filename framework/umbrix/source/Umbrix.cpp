@@ -93,10 +93,9 @@ void Umbrix::setupBusyIndicator(int a, int b, int c, int d, const QString& pictu
 {
     if (!connected())
         return;
+    static const int bottomMargin = TAVProperties::getIntegerProperty("ProgressBar", "busyProgressBottomMargin", 22);
+    const QString geometry = QString::asprintf("%d|%d|%d|%d|%d|", a, b, c, d, bottomMargin);
     const std::lock_guard lock(state().mutex);
-    if (!state().busyBottomMargin)
-        state().busyBottomMargin = TAVProperties::getIntegerProperty("ProgressBar", "busyProgressBottomMargin", 22);
-    const QString geometry = QString::asprintf("%d|%d|%d|%d|%d|", a, b, c, d, *state().busyBottomMargin);
     send(configurationMessage("busyIndicator", geometry + (picture.isEmpty() ? "empty" : picture)), Log::Yes);
     sendBusyState();
 }

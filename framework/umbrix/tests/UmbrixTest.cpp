@@ -3,14 +3,14 @@
 #include <bench/VirtualDaemon.h>
 #include <fennox/Log.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/Files.h>
 #include <testing/ManualClock.h>
 #include <testing/Printing.h>
 #include <testing/Wait.h>
 #include <umbrix/CBarGraphObjPool.h>
 #include <umbrix/ProgressCallbackHandlers.h>
-#include <umbrix/UmbrixSnapshot.h>
+#include <umbrix/UmbrixTestSaver.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,11 +79,11 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return daemon.hasEventConnection(); })) << "The client did not connect for events";
     }
 
-    const TAVPropertiesSnapshot properties;
+    const TaliqTestSaver properties;
     Testing::ManualClock clock;
     Bench::VirtualDaemon daemon;
     // Destroyed before the daemon, so that the client closes its connections first.
-    const UmbrixSnapshot progress;
+    const UmbrixTestSaver progress;
     bool daemonAnswers = true;
 };
 
@@ -96,7 +96,7 @@ int threadCount()
 
 TEST(UmbrixWithoutDaemon, KeepsItsSlotsAndNeverWaits)
 {
-    const UmbrixSnapshot progress;
+    const UmbrixTestSaver progress;
     const Testing::ManualClock clock;
     EXPECT_EQ(Umbrix::createProgressBar("bar"), 0);
     for (int slot = 1; slot < 10; ++slot)
@@ -319,14 +319,14 @@ TEST(BarGraphPool, PostsValuesToTheRegisteredObject)
     EXPECT_EQ(graph.values, (decltype(graph.values){{2, 0.5}}));
 }
 
-TEST(UmbrixSnapshot, PutsBackTheSlotsAndWhatTheClientLearntOfTheDaemon)
+TEST(UmbrixTestSaver, PutsBackTheSlotsAndWhatTheClientLearntOfTheDaemon)
 {
-    const TAVPropertiesSnapshot properties;
+    const TaliqTestSaver properties;
     const Testing::ManualClock clock;
-    const UmbrixSnapshot outer;
+    const UmbrixTestSaver outer;
     {
         const Bench::VirtualDaemon daemon;
-        const UmbrixSnapshot snapshot;
+        const UmbrixTestSaver saver;
         EXPECT_EQ(Umbrix::createProgressBar("during"), 0);
         Umbrix::setupPaintOffset(1, 2);
         ASSERT_TRUE(waitUntil([&] { return daemon.messages().contains("paintOffset=1|2"); }));

@@ -1,8 +1,46 @@
 #include <testing/Files.h>
 
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+/// Gives each test an application-data folder of its own, so that the files which the program writes there (settings,
+/// stored properties, the error log, footprints) reach no later test, and nothing has to be put back. The log folder
+/// is the exception: the program opens each log at its first line and keeps it, so all tests share one log folder,
+/// where each finds what it wrote; a test that changes the low-level settings kept there undoes that itself. The
+/// folders stay until the test program ends, since objects that live as long as the process may still name a file in
+/// the folder of the test that made them.
+class OwnDataFolder : public testing::EmptyTestEventListener
+{
+public:
+    explicit OwnDataFolder(const QString& root) : m_root(root)
+    {
+        QDir().mkpath(logFolder(m_root));
+        use(m_root);
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        const QString folder = m_root + "/test" + QString::number(++m_tests);
+        QDir().mkpath(folder + "/Vantor");
+        QFile::link(logFolder(m_root), logFolder(folder));
+        use(folder);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { use(m_root); }
+
+    static QString logFolder(const QString& dataFolder) { return dataFolder + "/Vantor/log"; }
+    static void use(const QString& dataFolder) { qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder)); }
+
+    const QString m_root;
+    int m_tests = 0;
+};
+
+} // namespace
 
 // Every test runs without a display, without the user's devices, and with an application-data folder of its own.
 int main(int argc, char** argv)
@@ -10,7 +48,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
 
     const VqTolm::Testing::TemporaryFolder data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    testing::UnitTest::GetInstance()->listeners().Append(new OwnDataFolder(data.path("data")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(data.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* setting : {"VANTOR_USB", "VANTOR_VISA_LIBRARY", "VANTOR_VISA_PORT"})

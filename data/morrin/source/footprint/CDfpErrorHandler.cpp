@@ -74,13 +74,13 @@ void CDfpErrorHandler::offer(CDfpError error)
     current.m_errors.push_back(std::move(error));
 }
 
-CDfpErrorSnapshot::CDfpErrorSnapshot()
+MorrinTestSaver::MorrinTestSaver()
     : m_contexts(CDfpErrorHandler::getInstance().m_contexts),
       m_firstErrors(CDfpErrorHandler::getInstance().m_firstContext.m_errors),
       m_firstSuppressed(CDfpErrorHandler::getInstance().m_firstContext.m_suppressed), m_lastError(getLastError())
 {}
 
-CDfpErrorSnapshot::~CDfpErrorSnapshot()
+MorrinTestSaver::~MorrinTestSaver()
 {
     CDfpErrorHandler& handler = CDfpErrorHandler::getInstance();
     handler.m_contexts = m_contexts;

@@ -41,7 +41,7 @@ public:
 
 private:
     friend class CDfpErrorHandler;
-    friend class CDfpErrorSnapshot;
+    friend class MorrinTestSaver;
 
     explicit CDfpErrorContext(CDfpErrorHandler& handler);
 
@@ -59,7 +59,7 @@ public:
 
 private:
     friend class CDfpErrorContext;
-    friend class CDfpErrorSnapshot;
+    friend class MorrinTestSaver;
 
     CDfpErrorHandler() = default;
 
@@ -69,17 +69,17 @@ private:
     CDfpErrorContext m_firstContext{*this};
 };
 
-/// The collector's stack with the records of its first context, and the last-error text, all of which live as long as
-/// the process. Made, it takes a copy; destroyed, it puts the copy back, so that what was reported meanwhile outside a
-/// context of the caller's own is gone. The program has no use for it; each test keeps one.
-class CDfpErrorSnapshot
+/// For tests only; the program never makes one, since the collector lives as long as the process. Made, it copies the
+/// collector's stack with the records of its first context, and the last-error text; destroyed, it puts the copy
+/// back, so that what was reported meanwhile outside a context of the caller's own is gone.
+class MorrinTestSaver
 {
 public:
-    CDfpErrorSnapshot();
-    ~CDfpErrorSnapshot();
+    MorrinTestSaver();
+    ~MorrinTestSaver();
 
-    CDfpErrorSnapshot(const CDfpErrorSnapshot&) = delete;
-    CDfpErrorSnapshot& operator=(const CDfpErrorSnapshot&) = delete;
+    MorrinTestSaver(const MorrinTestSaver&) = delete;
+    MorrinTestSaver& operator=(const MorrinTestSaver&) = delete;
 
 private:
     std::vector<CDfpErrorContext*> m_contexts;

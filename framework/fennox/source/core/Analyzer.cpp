@@ -217,8 +217,7 @@ void installanalysisMessageHandler(IAnalysisOutputInterface* handler)
 AnalyzerState::Values AnalyzerState::values()
 {
     Values values{
-        analyzer().tracksMemory, analyzer().tracksTime, analyzer().timeWasSwitchedOn, analyzer().output, {}, {}, {},
-        lowlevelSettings()};
+        analyzer().tracksMemory, analyzer().tracksTime, analyzer().timeWasSwitchedOn, analyzer().output, {}, {}, {}};
     const std::lock_guard lock(analyzer().mutex);
     values.allocations = analyzer().allocations;
     values.methods = analyzer().methods;
@@ -228,7 +227,6 @@ AnalyzerState::Values AnalyzerState::values()
 
 void AnalyzerState::setValues(const Values& values)
 {
-    setLowlevelSettings(values.lowlevelSettings);
     analyzer().tracksMemory = values.tracksMemory;
     analyzer().tracksTime = values.tracksTime;
     analyzer().timeWasSwitchedOn = values.timeWasSwitchedOn;

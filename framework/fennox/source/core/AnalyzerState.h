@@ -2,13 +2,11 @@
 
 #include <fennox/Analyzer.h>
 
-#include <QVariantMap>
-
 #include <map>
 #include <set>
 #include <string>
 
-/// What the analyzer has gathered, and what it and the low-level settings file say it tracks.
+/// What the analyzer has gathered and what it tracks, for FennoxTestSaver.
 namespace VqTolm::AnalyzerState {
 
 // Names are copied, because the library that holds them may be unloaded before the report.
@@ -39,14 +37,9 @@ struct Values
     std::map<const void*, Allocation> allocations;
     std::map<std::string, MethodTimes> methods;
     std::set<std::string> sourceFiles;
-    QVariantMap lowlevelSettings; ///< by key; the file's keys are the indices of LowlevelProperty
 };
 
 Values values();
-/// Writes the low-level settings file too, which then holds exactly the given keys.
 void setValues(const Values& values);
-
-QVariantMap lowlevelSettings();
-void setLowlevelSettings(const QVariantMap& settings);
 
 } // namespace VqTolm::AnalyzerState

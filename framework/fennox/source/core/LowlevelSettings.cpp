@@ -1,5 +1,4 @@
-#include "core/AnalyzerState.h"
-
+#include <fennox/Analyzer.h>
 #include <fennox/Log.h>
 
 #include <QSettings>
@@ -41,23 +40,6 @@ int analyzingToolsEnabled(int value)
 int analyzingToolsOnStartup(int value)
 {
     return storeOrRead(LowlevelAnalysisOnStartup, value);
-}
-
-QVariantMap AnalyzerState::lowlevelSettings()
-{
-    QSettings file = lowlevelFile();
-    QVariantMap settings;
-    for (const QString& key : file.allKeys())
-        settings[key] = file.value(key);
-    return settings;
-}
-
-void AnalyzerState::setLowlevelSettings(const QVariantMap& settings)
-{
-    QSettings file = lowlevelFile();
-    file.clear();
-    for (auto setting = settings.begin(); setting != settings.end(); ++setting)
-        file.setValue(setting.key(), setting.value());
 }
 
 } // namespace VqTolm

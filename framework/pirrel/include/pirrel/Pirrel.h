@@ -111,7 +111,7 @@ public:
     void setTavAnchorInterface(TAVAnchorInterface* anchor) const;
 
 private:
-    friend class CPirrelSnapshot;
+    friend class PirrelTestSaver;
 
     CPirrel();
     ~CPirrel();

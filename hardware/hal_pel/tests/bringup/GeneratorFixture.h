@@ -5,7 +5,7 @@
 
 #include <anchor/TAVAnchorInterface.h>
 #include <bench/VirtualMemoryChip.h>
-#include <umbrix/UmbrixSnapshot.h>
+#include <umbrix/UmbrixTestSaver.h>
 
 namespace VqTolm::Testing {
 
@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> pages() const;
 
     /// The bring-up shows bars, and the progress client learns once whether there is a daemon.
-    const UmbrixSnapshot progress;
+    const UmbrixTestSaver progress;
     TemporaryFolder installation;
     std::map<unsigned, std::shared_ptr<Chip>> chips; ///< By serial-bus device.
 };

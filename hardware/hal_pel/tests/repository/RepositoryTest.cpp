@@ -6,7 +6,7 @@
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HwDeviceBoardName.h>
-#include <pirrel/CPirrelSnapshot.h>
+#include <pirrel/PirrelTestSaver.h>
 
 namespace VqTolm {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(Repository, DoublerIsDescribedByItsLabel)
 
 TEST_F(Repository, EveryStartFindsItsErrorTextsInARenewedErrorManager)
 {
-    const CPirrelSnapshot errors;
+    const PirrelTestSaver errors;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         CPirrel::deleteInstance();

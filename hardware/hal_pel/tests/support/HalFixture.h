@@ -2,11 +2,11 @@
 
 #include <hal/IHwRepository.h>
 #include <hal/PciVendor.h>
-#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
+#include <pirrel/PirrelTestSaver.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/Files.h>
 #include <testing/ListedPciBus.h>
 #include <testing/RecordingDesktop.h>
@@ -42,8 +42,8 @@ protected:
     ~HalFixture() override { stopLayer(); }
 
 private:
-    const TAVPropertiesSnapshot m_properties;
-    const CPirrelSnapshot m_errors;
+    const TaliqTestSaver m_properties;
+    const PirrelTestSaver m_errors;
 
 protected:
     /// They lie on top of the installation's, and stay for the rest of the test, after which the fixture puts back

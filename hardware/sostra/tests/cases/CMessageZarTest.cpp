@@ -1,6 +1,6 @@
 #include <fennox/Debug.h>
-#include <pirrel/CPirrelSnapshot.h>
 #include <pirrel/Pirrel.h>
+#include <pirrel/PirrelTestSaver.h>
 #include <sostra/CMessageZar.h>
 #include <testing/Printing.h>
 
@@ -38,7 +38,7 @@ protected:
 
     static QString activeErrors() { return Pirrel().getErrorListForScpi(true); }
 
-    const CPirrelSnapshot manager;
+    const PirrelTestSaver manager;
     CMessageZar sink;
 
 private:

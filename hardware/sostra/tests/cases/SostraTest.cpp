@@ -5,7 +5,7 @@
 #include <sostra/CMessageInterface.h>
 #include <sostra/Sostra.h>
 #include <taliq/TAVProperties.h>
-#include <taliq/TAVPropertiesSnapshot.h>
+#include <taliq/TaliqTestSaver.h>
 #include <testing/ListedPciBus.h>
 #include <testing/RecordingDesktop.h>
 
@@ -63,7 +63,7 @@ protected:
         return fatal.boxes().empty() ? QString() : fatal.boxes().back().text;
     }
 
-    const TAVPropertiesSnapshot properties;
+    const TaliqTestSaver properties;
     const ModuleTalk talk;
     Installation folder;
     RecordingDesktop desktop;

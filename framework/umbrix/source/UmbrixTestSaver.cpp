@@ -1,19 +1,19 @@
-#include <umbrix/UmbrixSnapshot.h>
+#include <umbrix/UmbrixTestSaver.h>
 
 #include "DaemonConnection.h"
 #include "ProgressSlots.h"
 
 namespace VqTolm {
 
-struct UmbrixSnapshot::Copy
+struct UmbrixTestSaver::Copy
 {
     Progress::Bookkeeping bookkeeping = Progress::bookkeeping();
     DaemonConnection::State connection = DaemonConnection::instance().state();
 };
 
-UmbrixSnapshot::UmbrixSnapshot() : m_copy(new Copy) {}
+UmbrixTestSaver::UmbrixTestSaver() : m_copy(new Copy) {}
 
-UmbrixSnapshot::~UmbrixSnapshot()
+UmbrixTestSaver::~UmbrixTestSaver()
 {
     DaemonConnection::instance().setState(m_copy->connection);
     Progress::setBookkeeping(m_copy->bookkeeping);
