@@ -8,7 +8,8 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QXmlStreamReader>
+#include <QXmlDefaultHandler>
+#include <QXmlSimpleReader>
 
 #include <algorithm>
 
@@ -56,20 +57,46 @@ std::vector<QDomElement> childrenOf(const QDomElement& parent)
 /// Deeper documents count as corrupt: the DOM reader recurses for every level, and would run out of stack.
 constexpr int maxDepth = 1000;
 
-/// Whether the text is well formed and nests its elements no deeper than the limit. The stream reader does not
-/// recurse, so it can walk any text first; one it cannot walk to its end is not handed on.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+/// Counts the depth with the parser that the DOM reader is built on, so that it sees the text as the DOM reader does:
+/// whatever it refuses for another reason is left to the DOM reader's own verdict. The root element is at depth 1.
+class DepthCounter : public QXmlDefaultHandler
+{
+public:
+    bool startElement(const QString&, const QString&, const QString&, const QXmlAttributes&) override
+    {
+        m_tooDeep = ++m_depth > maxDepth;
+        return !m_tooDeep;
+    }
+
+    bool endElement(const QString&, const QString&, const QString&) override
+    {
+        --m_depth;
+        return true;
+    }
+
+    bool tooDeep() const { return m_tooDeep; }
+
+private:
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
 bool nestsWithinLimit(const QByteArray& text)
 {
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    for (int depth = 0; !reader.atEnd();) {
-        reader.readNext();
-        depth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
-        if (depth > maxDepth)
-            return false;
-    }
-    return !reader.hasError();
+    QXmlInputSource source;
+    source.setData(text);
+    DepthCounter counter;
+    QXmlSimpleReader reader;
+    reader.setContentHandler(&counter);
+    reader.setErrorHandler(&counter);
+    reader.parse(&source);
+    return !counter.tooDeep();
 }
+
+QT_WARNING_POP
 
 void showFileError(const QString& problem)
 {

@@ -83,20 +83,36 @@ TEST_F(CfgReader, MissingFileKeepsWhatWasLoadedAndCorruptFileDropsIt)
 
 TEST_F(CfgReader, FileNestedTooDeeplyIsCorrupt)
 {
+    // The four levels that are read, with what the case puts inside them.
+    const QByteArray levels = R"(<a instrumentname="PEL"><b devicename="ONE"><c sectornumber="0"><d blockid="2">)";
+    const auto file4 = [&levels](const QByteArray& prolog, const QByteArray& inside) {
+        return prolog + levels + inside + "</d></c></b></a>";
+    };
+    const auto nested = [&](int depth, bool closed) {
+        const int below = depth - 4;
+        const QByteArray open = QByteArray("<e>").repeated(below);
+        return closed ? file4({}, open + QByteArray("</e>").repeated(below)) : levels + open;
+    };
     struct Case
     {
-        int depth;
-        bool closed;
+        const char* what;
+        QByteArray text;
         bool loads;
     };
-    for (const Case& test :
-         {Case{1000, true, true}, Case{1001, true, false}, Case{40000, true, false}, Case{40000, false, false}}) {
-        SCOPED_TRACE(test.depth);
-        // The four levels that are read, and empty elements nested below them.
-        const int below = test.depth - 4;
-        writeFile(file, R"(<a instrumentname="PEL"><b devicename="ONE"><c sectornumber="0"><d blockid="2">)" +
-                            QByteArray("<e>").repeated(below) +
-                            (test.closed ? QByteArray("</e>").repeated(below) + "</d></c></b></a>" : QByteArray()));
+    // Texts that the DOM reader takes although a stricter reader would not must still load.
+    const Case cases[] = {
+        {"1000 levels", nested(1000, true), true},
+        {"1001 levels", nested(1001, true), false},
+        {"40000 levels", nested(40000, true), false},
+        {"40000 levels unclosed", nested(40000, false), false},
+        {"a Latin-1 byte in a comment of a UTF-8 file",
+         file4("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<!-- M\xfcller -->"), true},
+        {"an entity longer than 4096 characters",
+         file4("<!DOCTYPE a [<!ENTITY long \"" + QByteArray(5000, 'x') + "\">]>", "&long;"), true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        writeFile(file, test.text);
         const std::size_t boxes = desktop.boxes().size();
         HwEepromDataCfgReader reader(4, 256);
 

@@ -103,8 +103,20 @@ TEST_F(StoreReading, BlocksBehindABrokenSizeAreFoundOnlyByTheScan)
     }
 }
 
-/// "id@address+size" for each block by id, "!" for a damaged one, and the length of the image of all blocks.
-std::string foundBlocks(IHwVariantEeprom& store)
+/// Whether a damaged block holds the chip's bytes at its place, with its own length as its size.
+bool keepsChipBytes(const HwDatablock& block, const Bytes& chip)
+{
+    const Bytes& image = block.getImage();
+    const auto begin = chip.begin() + std::min<std::size_t>(block.getEepromAddress(), chip.size());
+    Bytes kept(begin, begin + std::min(image.size(), static_cast<std::size_t>(chip.end() - begin)));
+    if (kept.size() >= 4)
+        kept = changed(kept, 2, static_cast<std::uint16_t>(kept.size()));
+    return kept == image;
+}
+
+/// "id@address+size" for each block by id, "!" for a damaged one that keeps the chip's bytes at its place ("?" for
+/// one that does not), and the length of the image of all blocks.
+std::string foundBlocks(IHwVariantEeprom& store, const Bytes& chip)
 {
     std::vector<HwSDatablockCatalogEntry> catalog;
     store.getDatablockCatalog(catalog);
@@ -115,7 +127,9 @@ std::string foundBlocks(IHwVariantEeprom& store)
                       .arg(entry.id)
                       .arg(block->getEepromAddress())
                       .arg(entry.size)
-                      .arg(block->isDatablockCorrupt() ? "!" : "");
+                      .arg(!block->isDatablockCorrupt()   ? ""
+                           : keepsChipBytes(*block, chip) ? "!"
+                                                          : "?");
     }
     std::uint8_t* data = nullptr;
     std::uint32_t size = 0;
@@ -196,7 +210,7 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
         chip.load(0, Chip(test.onFlash ? Chip::Type::M25P80 : Chip::Type::X25xx).contents());
         for (const auto& [address, bytes] : test.contents)
             chip.load(address, bytes);
-        EXPECT_EQ(foundBlocks(*open(test.onFlash ? flashDevice : eepromDevice)), test.found);
+        EXPECT_EQ(foundBlocks(*open(test.onFlash ? flashDevice : eepromDevice), chip.contents()), test.found);
     }
 }
 
@@ -219,6 +233,46 @@ TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
     EXPECT_EQ(placesOf(store), "2@0 11304@131072 15021@65536 15022@98264 15023@131032 15024@98304 65535@44");
     // The sector once, and beside it the headers and the attempts at the two damaged blocks.
     EXPECT_LT(flash->bytesRead(), sectorSize + sectorSize / 8);
+}
+
+TEST_F(StoreReading, RepairScanReadsEachByteAFewTimes)
+{
+    // Headers that claim nearly the most a block may, each before a counter block that passes its check: every one of
+    // them fails, and each reaches 64 kB past the sector.
+    Bytes claimsAll(sizeof(HwSDatablockHeader));
+    writeField(claimsAll, 0, HwSDatablockHeader{15021, 0xFFF0, 0, 0});
+    Bytes crafted;
+    while (crafted.size() < sectorSize)
+        crafted = joined({crafted, claimsAll, blockImage(11310, 12, 9)});
+    std::mt19937 random(11);
+    Bytes noise(sectorSize);
+    std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(random()); });
+    struct Case
+    {
+        const char* what;
+        const Bytes& sector;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"damaged headers that claim 64 kB", crafted,
+         "0@131076+8 2@0+44 11310@65544+12 15021@65536+8! 65535@44+4 (26284)"},
+        {"noise", noise,
+         "2@0+44 2953@87778+2296! 11304@86996+782 11317@90074+61888 49049@65536+21460! 65535@44+4 (86474)"},
+    };
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        flash->load(0, Chip(Chip::Type::M25P80).contents());
+        flash->load(0, joined({identImage("MWIF"), endMarker}));
+        flash->load(sectorSize, test.sector);
+        flash->load(2 * sectorSize, joined({blockImage(11304, 16, 7), endMarker}));
+        flash->clearLogs();
+
+        EXPECT_EQ(foundBlocks(*open(flashDevice), flash->contents()), test.found);
+        // The attempts at the first damaged block, the sector once, and the attempts at the bytes past it that the
+        // headers claim; read header by header, it would be eleven times 64 kB for each of them.
+        EXPECT_LE(flash->bytesRead(), 30 * sectorSize);
+    }
 }
 
 TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)
