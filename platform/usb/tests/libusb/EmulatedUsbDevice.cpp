@@ -52,7 +52,9 @@ EmulatedUsbDevice::EmulatedUsbDevice(UMockdevTestbed* testbed, std::uint16_t ven
 EmulatedUsbDevice::~EmulatedUsbDevice()
 {
     // The testbed keeps the handler, and its worker goes on serving a client that has the node open still. The lock
-    // waits for the request being served, and no later one reaches this object once the handler is disconnected.
+    // waits for the request being served, and no request that the worker takes up after the disconnect reaches this
+    // object. One that it has already handed to the handler but that has not reached the lock yet still could: the
+    // testbed offers no way to wait for its worker.
     const std::lock_guard lock(m_mutex);
     g_signal_handlers_disconnect_by_data(m_handler, this);
     g_object_unref(m_handler);
