@@ -68,16 +68,6 @@ CErrorLog::CErrorLog(InfoTexts& infoTexts)
         m_history.pop_front();
 }
 
-CErrorLog::CErrorLog(InfoTexts& infoTexts, const State& state)
-    : m_infoTexts(infoTexts), m_passInfo(state.passInfo), m_queue(state.queue), m_file(state.file),
-      m_anchor(state.anchor), m_history(state.history), m_active(state.active), m_reports(state.reports)
-{}
-
-CErrorLog::State CErrorLog::state() const
-{
-    return {m_passInfo, m_queue, m_file.state(), m_anchor, m_history, m_active, m_reports};
-}
-
 void CErrorLog::defineDeviceTexts()
 {
     if (TAVPlatformInterface* platform = installedPlatform()) {

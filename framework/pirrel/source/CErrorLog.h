@@ -31,24 +31,8 @@ public:
         QByteArray message;
     };
 
-    /// All that the log holds, for a copy of the manager.
-    struct State
-    {
-        bool passInfo = false;
-        CScpiErrorQueue queue;
-        CErrorLogFile::State file;
-        TAVAnchorInterface* anchor = nullptr;
-        std::deque<SErrorEntry> history;
-        std::deque<SErrorEntry> active;
-        std::vector<Report> reports;
-    };
-
     /// Notes the start in the file and reads back the history.
     explicit CErrorLog(InfoTexts& infoTexts);
-    /// Goes on where the log of the state left off, and tells the GUI nothing.
-    CErrorLog(InfoTexts& infoTexts, const State& state);
-
-    State state() const;
 
     static void defineDeviceTexts();
 

@@ -60,21 +60,6 @@ CErrorLogFile::CErrorLogFile(const QString& directory)
     : m_path(directory + "/PvErrors.txt"), m_backupPath(directory + "/PvErrorsBak.txt")
 {}
 
-CErrorLogFile::CErrorLogFile(const State& state)
-    : m_path(state.path), m_backupPath(state.backupPath), m_recordCount(state.recordCount),
-      m_flushEachRecord(state.flushEachRecord)
-{
-    if (state.isOpen)
-        appendToFile();
-}
-
-CErrorLogFile::State CErrorLogFile::state() const
-{
-    if (m_file)
-        std::fflush(m_file.get());
-    return {m_path, m_backupPath, m_file != nullptr, m_recordCount, m_flushEachRecord};
-}
-
 std::deque<SErrorEntry> CErrorLogFile::open()
 {
     // A file cut short before its header was written has none, and its first line would be the start record.

@@ -12,22 +12,7 @@ namespace VqTolm {
 class CErrorLogFile
 {
 public:
-    /// What a copy of the manager needs to open the file again where it was; the records themselves stay in the file.
-    struct State
-    {
-        QString path;
-        QString backupPath;
-        bool isOpen = false;
-        std::size_t recordCount = 0;
-        bool flushEachRecord = true;
-    };
-
     explicit CErrorLogFile(const QString& directory);
-    /// Appends to the file again, without a start record.
-    explicit CErrorLogFile(const State& state);
-
-    /// Writes out what the stream holds first, so that the file is complete.
-    State state() const;
 
     /// Notes the start of the software in the file. Returns all that backup and file hold, oldest first.
     std::deque<SErrorEntry> open();

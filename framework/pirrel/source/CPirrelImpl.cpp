@@ -254,33 +254,6 @@ void CPirrelImpl::setTavAnchorInterface(TAVAnchorInterface* anchor)
     unlockAndReport(lock);
 }
 
-CPirrelImpl::State CPirrelImpl::state()
-{
-    const Lock lock(m_mutex);
-    return {m_registry,         m_pending,       m_deferredSignals,
-            m_absorbedCodes,    m_infoTexts,     m_log ? std::optional(m_log->state()) : std::nullopt,
-            m_batchDepth,       m_flushDeferred, m_absorbAll,
-            m_hasBuiltInErrors, m_anchor};
-}
-
-void CPirrelImpl::setState(const State& state)
-{
-    const Lock lock(m_mutex);
-    m_registry = state.registry;
-    m_pending = state.pending;
-    m_deferredSignals = state.deferredSignals;
-    m_absorbedCodes = state.absorbedCodes;
-    m_infoTexts = state.infoTexts;
-    m_log.reset();
-    if (state.log)
-        m_log = std::make_unique<CErrorLog>(m_infoTexts, *state.log);
-    m_batchDepth = state.batchDepth;
-    m_flushDeferred = state.flushDeferred;
-    m_absorbAll = state.absorbAll;
-    m_hasBuiltInErrors = state.hasBuiltInErrors;
-    m_anchor = state.anchor;
-}
-
 bool CPirrelImpl::absorbs(int code) const
 {
     return m_absorbAll || m_absorbedCodes.count(code) != 0;

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -46,12 +45,9 @@ public:
     void setPassInfoToScpi(bool pass);
     void setTavAnchorInterface(TAVAnchorInterface* anchor);
 
-    /// Everything the manager holds, for PirrelTestSaver. The log's records stay in its files.
-    struct State;
-    State state();
-    void setState(const State& state);
-
 private:
+    friend class PirrelTestSaver;
+
     using Lock = std::unique_lock<std::recursive_mutex>;
 
     struct RegisteredError
@@ -96,21 +92,6 @@ private:
     bool m_absorbAll = false;
     bool m_hasBuiltInErrors = false;
     std::atomic<TAVAnchorInterface*> m_anchor{nullptr};
-};
-
-struct CPirrelImpl::State
-{
-    std::map<int, RegisteredError> registry;
-    std::vector<PendingChange> pending;
-    std::vector<DeferredSignal> deferredSignals;
-    std::set<int> absorbedCodes;
-    InfoTexts infoTexts;
-    std::optional<CErrorLog::State> log;
-    int batchDepth = 0;
-    bool flushDeferred = false;
-    bool absorbAll = false;
-    bool hasBuiltInErrors = false;
-    TAVAnchorInterface* anchor = nullptr;
 };
 
 } // namespace VqTolm

@@ -7,7 +7,8 @@ namespace VqTolm {
 struct PirrelTestSaver::Copy
 {
     bool multiPath = false;
-    std::optional<CPirrelImpl::State> manager; ///< none while there is no manager
+    /// The manager that was there, with its log and the file that the log holds open; none while there was none.
+    mutable std::unique_ptr<CPirrelImpl> manager;
 };
 
 PirrelTestSaver::PirrelTestSaver()
@@ -15,8 +16,24 @@ PirrelTestSaver::PirrelTestSaver()
     auto copy = std::make_unique<Copy>();
     const std::lock_guard lock(CPirrel::instanceMutex());
     copy->multiPath = CPirrel::s_bMultiPath;
-    if (CPirrel::s_Instance)
-        copy->manager = CPirrel::s_Impl->state();
+    if (CPirrel::s_Instance) {
+        // The test goes on with a manager that holds the same in memory but has no log: the log stays aside untouched,
+        // so that neither its file is reopened afterwards nor the test writes into it.
+        auto forTest = std::make_unique<CPirrelImpl>();
+        CPirrelImpl& live = *CPirrel::s_Impl;
+        const CPirrelImpl::Lock liveLock(live.m_mutex);
+        forTest->m_registry = live.m_registry;
+        forTest->m_pending = live.m_pending;
+        forTest->m_deferredSignals = live.m_deferredSignals;
+        forTest->m_absorbedCodes = live.m_absorbedCodes;
+        forTest->m_infoTexts = live.m_infoTexts;
+        forTest->m_batchDepth = live.m_batchDepth;
+        forTest->m_flushDeferred = live.m_flushDeferred;
+        forTest->m_absorbAll = live.m_absorbAll;
+        forTest->m_hasBuiltInErrors = live.m_hasBuiltInErrors;
+        forTest->m_anchor = live.m_anchor.load();
+        copy->manager.reset(std::exchange(CPirrel::s_Impl, forTest.release()));
+    }
     m_copy = std::move(copy);
 }
 
@@ -28,7 +45,8 @@ PirrelTestSaver::~PirrelTestSaver()
     } else {
         if (!CPirrel::s_Instance)
             CPirrel::s_Instance = new CPirrel;
-        CPirrel::s_Impl->setState(*m_copy->manager);
+        // The test's manager goes, and with it any log that the test opened.
+        delete std::exchange(CPirrel::s_Impl, m_copy->manager.release());
     }
     CPirrel::s_bMultiPath = m_copy->multiPath;
 }

@@ -136,6 +136,7 @@ TEST_F(ErrorLog, ASaverPutsBackTheManagerAndLeavesItsFiles)
     Pirrel().set(conflict, TavPathA, "lasting");
     Pirrel().flush();
     Pirrel().set(conflict, TavPathB, "pending");
+    const QByteArray logBefore = logFile();
     const QString other = folder.path("other");
     {
         const PirrelTestSaver saver;
@@ -151,7 +152,7 @@ TEST_F(ErrorLog, ASaverPutsBackTheManagerAndLeavesItsFiles)
         ASSERT_TRUE(QFile::exists(other + "/PvErrors.txt"));
     }
     EXPECT_TRUE(QFile::exists(other + "/PvErrors.txt")) << "the saver leaves files alone";
-    EXPECT_FALSE(logFile().contains("before")) << "the absorbing emptied the file, and nothing puts its bytes back";
+    EXPECT_EQ(logFile(), logBefore) << "the log that the saver kept aside was neither emptied nor reopened";
     EXPECT_EQ(CPirrel::getScpiPathPrefix(TavPathA), "");
     EXPECT_FALSE(Pirrel().errorAlreadyRegistered(4711, 0));
     EXPECT_EQ(drainQueue(), QStringList(conflictText("before")));

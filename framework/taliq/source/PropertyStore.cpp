@@ -46,23 +46,6 @@ PropertyStore& PropertyStore::instance()
     return store;
 }
 
-PropertyStore::State PropertyStore::state() const
-{
-    const std::lock_guard lock(m_mutex);
-    return {m_layout, m_presets, m_values, m_initialised, m_preferredMasterKey, m_defaultMasterKey};
-}
-
-void PropertyStore::setState(const State& state)
-{
-    const std::lock_guard lock(m_mutex);
-    m_layout = state.layout;
-    m_presets = state.presets;
-    m_values = state.values;
-    m_initialised = state.initialised;
-    m_preferredMasterKey = state.preferredMasterKey;
-    m_defaultMasterKey = state.defaultMasterKey;
-}
-
 FolderLayout PropertyStore::layout() const
 {
     const std::lock_guard lock(m_mutex);

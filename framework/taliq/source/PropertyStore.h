@@ -37,21 +37,7 @@ private:
 class PropertyStore
 {
 public:
-    /// All that the store holds in memory, for TaliqTestSaver.
-    struct State
-    {
-        FolderLayout layout;
-        IniValues presets;
-        std::optional<IniValues> values;
-        bool initialised = false;
-        QString preferredMasterKey;
-        QString defaultMasterKey;
-    };
-
     static PropertyStore& instance();
-
-    State state() const;
-    void setState(const State& state);
 
     FolderLayout layout() const;
     void setLayout(QString FolderLayout::*field, const QString& value);
@@ -65,6 +51,8 @@ public:
     QString masterKey() const;
 
 private:
+    friend class TaliqTestSaver;
+
     IniValues& loadedValues();
     QString runtimeFile() const;
 
