@@ -10,8 +10,6 @@
 #include <testing/RecordingDesktop.h>
 #include <testing/TraceRecorder.h>
 
-#include "KeptLowlevelSettings.h"
-
 #include <gtest/gtest.h>
 
 namespace VqTolm {
@@ -161,7 +159,6 @@ TEST(Debug, ASaverPutsBackTheAnalyzerAndTheLogHistory)
         QStringList messages;
         int methods = 0;
     } leaks;
-    const Testing::KeptLowlevelSettings lowlevel;
     const QStringList history = getLogHistory();
     const bool tracksMemory = getMemTrackState();
     const bool tracksTime = getTimeTrackState();

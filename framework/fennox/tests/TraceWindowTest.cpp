@@ -4,8 +4,6 @@
 #include "window/SettingsDialog.h"
 #include "window/TimeTable.h"
 
-#include "KeptLowlevelSettings.h"
-
 #include <fennox/FennoxTestSaver.h>
 #include <fennox/IHookInterface.h>
 #include <fennox/IKeyInterface.h>
@@ -150,7 +148,6 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
-    const Testing::KeptLowlevelSettings lowlevel;
     // The window that a test opens closes with it.
     const TaliqTestSaver properties;
     const FennoxTestSaver traceState;

@@ -24,25 +24,6 @@ DaemonConnection& DaemonConnection::instance()
     return connection;
 }
 
-DaemonConnection::State DaemonConnection::state()
-{
-    const std::lock_guard lock(m_mutex);
-    return {m_commandPort, m_eventPort, m_tried, m_available, m_shutDown, m_commandSocket != nullptr, m_looks};
-}
-
-void DaemonConnection::setState(const State& state)
-{
-    if (!state.connected)
-        stopListening();
-    const std::lock_guard lock(m_mutex);
-    m_commandPort = state.commandPort;
-    m_eventPort = state.eventPort;
-    m_tried = state.tried;
-    m_available = state.available;
-    m_shutDown = state.shutDown;
-    m_looks = state.looks;
-}
-
 bool DaemonConnection::open()
 {
     if (m_shutDown)

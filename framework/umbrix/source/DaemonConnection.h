@@ -13,24 +13,7 @@ namespace VqTolm {
 class DaemonConnection
 {
 public:
-    /// What the connection has learnt, for UmbrixTestSaver.
-    struct State
-    {
-        int commandPort = 0;
-        int eventPort = 0;
-        bool tried = false;
-        bool available = false;
-        bool shutDown = false;
-        bool connected = false;
-        std::optional<WindowLooks> looks;
-    };
-
     static DaemonConnection& instance();
-
-    State state();
-    /// Sockets cannot be copied: a connection that the state did not have is closed, and one that it had is kept as
-    /// it is now.
-    void setState(const State& state);
 
     /// Connects on the first call. A daemon that was absent, unreachable or shut down once is not tried again.
     bool open();
@@ -42,6 +25,8 @@ public:
     void startListening(DaemonEventSinks sinks);
 
 private:
+    friend class UmbrixTestSaver;
+
     bool connectCommandSocket();
     bool transmit(const QString& message);
     void giveUp();

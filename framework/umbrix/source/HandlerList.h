@@ -25,18 +25,6 @@ public:
         m_handlers.removeOne(handler);
     }
 
-    QList<Handler*> handlers()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_handlers;
-    }
-
-    void setHandlers(const QList<Handler*>& handlers)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_handlers = handlers;
-    }
-
     template <typename Operation, typename... Arguments>
     void call(Operation operation, Arguments... arguments)
     {
@@ -48,6 +36,8 @@ public:
     }
 
 private:
+    friend class UmbrixTestSaver;
+
     std::recursive_mutex m_mutex;
     QList<Handler*> m_handlers;
 };

@@ -8,28 +8,6 @@ State& state()
     return state;
 }
 
-Bookkeeping bookkeeping()
-{
-    const std::lock_guard lock(state().mutex);
-    return {state().progress,
-            state().buttons,
-            state().busy,
-            state().paintOffset,
-            state().progressHandlers.handlers(),
-            state().buttonHandlers.handlers()};
-}
-
-void setBookkeeping(const Bookkeeping& bookkeeping)
-{
-    const std::lock_guard lock(state().mutex);
-    state().progress = bookkeeping.progress;
-    state().buttons = bookkeeping.buttons;
-    state().busy = bookkeeping.busy;
-    state().paintOffset = bookkeeping.paintOffset;
-    state().progressHandlers.setHandlers(bookkeeping.progressHandlers);
-    state().buttonHandlers.setHandlers(bookkeeping.buttonHandlers);
-}
-
 bool isSlot(int slot)
 {
     return slot >= 0 && slot < slotCount;

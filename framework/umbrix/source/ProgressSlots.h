@@ -44,19 +44,6 @@ struct State
 
 State& state();
 
-/// All that State holds but its mutexes, for UmbrixTestSaver.
-struct Bookkeeping
-{
-    Slots<Content> progress;
-    Slots<Button> buttons;
-    std::bitset<slotCount> busy;
-    QPoint paintOffset;
-    QList<IProgressBarCallbackHandler*> progressHandlers;
-    QList<IProgressButtonCallbackHandler*> buttonHandlers;
-};
-
-Bookkeeping bookkeeping();
-void setBookkeeping(const Bookkeeping& bookkeeping);
 bool isSlot(int slot);
 void sendBusyState();
 

@@ -20,32 +20,14 @@ namespace VqTolm {
 namespace {
 
 using AnalyzerState::Allocation;
+using AnalyzerState::Analyzer;
+using AnalyzerState::analyzer;
 using AnalyzerState::MethodTimes;
 
 bool tracksFromTheStart(LowlevelProperty tracking)
 {
     return analyzingToolsEnabled(-1) == 1 && analyzingToolsOnStartup(-1) == 1 &&
            getLowlevelIntegerProperty(tracking, 0) != 0;
-}
-
-struct Analyzer
-{
-    std::atomic_bool tracksMemory{tracksFromTheStart(LowlevelLeakTracking)};
-    std::atomic_bool tracksTime{tracksFromTheStart(LowlevelTimeTracking)};
-    std::atomic_bool timeWasSwitchedOn{false};
-    std::atomic<IAnalysisOutputInterface*> output{nullptr};
-
-    std::mutex mutex;
-    std::map<const void*, Allocation> allocations;
-    std::map<std::string, MethodTimes> methods;
-    std::set<std::string> sourceFiles;
-};
-
-Analyzer& analyzer()
-{
-    // Never destroyed: destructors of other statics still untrack.
-    static Analyzer& instance = *new Analyzer;
-    return instance;
 }
 
 /// Reports work on a copy, so that their receiver may be instrumented too.
@@ -214,27 +196,15 @@ void installanalysisMessageHandler(IAnalysisOutputInterface* handler)
     analyzer().output = handler;
 }
 
-AnalyzerState::Values AnalyzerState::values()
-{
-    Values values{
-        analyzer().tracksMemory, analyzer().tracksTime, analyzer().timeWasSwitchedOn, analyzer().output, {}, {}, {}};
-    const std::lock_guard lock(analyzer().mutex);
-    values.allocations = analyzer().allocations;
-    values.methods = analyzer().methods;
-    values.sourceFiles = analyzer().sourceFiles;
-    return values;
-}
+AnalyzerState::Analyzer::Analyzer()
+    : tracksMemory(tracksFromTheStart(LowlevelLeakTracking)), tracksTime(tracksFromTheStart(LowlevelTimeTracking))
+{}
 
-void AnalyzerState::setValues(const Values& values)
+AnalyzerState::Analyzer& AnalyzerState::analyzer()
 {
-    analyzer().tracksMemory = values.tracksMemory;
-    analyzer().tracksTime = values.tracksTime;
-    analyzer().timeWasSwitchedOn = values.timeWasSwitchedOn;
-    analyzer().output = values.output;
-    const std::lock_guard lock(analyzer().mutex);
-    analyzer().allocations = values.allocations;
-    analyzer().methods = values.methods;
-    analyzer().sourceFiles = values.sourceFiles;
+    // Never destroyed: destructors of other statics still untrack.
+    static Analyzer& instance = *new Analyzer;
+    return instance;
 }
 
 } // namespace VqTolm

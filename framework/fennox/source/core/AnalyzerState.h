@@ -2,11 +2,13 @@
 
 #include <fennox/Analyzer.h>
 
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
-/// What the analyzer has gathered and what it tracks, for FennoxTestSaver.
+/// What the analyzer tracks and what it has gathered.
 namespace VqTolm::AnalyzerState {
 
 // Names are copied, because the library that holds them may be unloaded before the report.
@@ -28,18 +30,21 @@ struct MethodTimes
     std::int64_t errorCycles = 0;
 };
 
-struct Values
+struct Analyzer
 {
-    bool tracksMemory = false;
-    bool tracksTime = false;
-    bool timeWasSwitchedOn = false;
-    IAnalysisOutputInterface* output = nullptr;
+    Analyzer();
+
+    std::atomic_bool tracksMemory;
+    std::atomic_bool tracksTime;
+    std::atomic_bool timeWasSwitchedOn{false};
+    std::atomic<IAnalysisOutputInterface*> output{nullptr};
+
+    std::mutex mutex;
     std::map<const void*, Allocation> allocations;
     std::map<std::string, MethodTimes> methods;
     std::set<std::string> sourceFiles;
 };
 
-Values values();
-void setValues(const Values& values);
+Analyzer& analyzer();
 
 } // namespace VqTolm::AnalyzerState

@@ -8,8 +8,6 @@
 #include <platform/Desktop.h>
 #include <platform/Folders.h>
 
-#include <algorithm>
-
 namespace VqTolm {
 
 namespace {
@@ -20,8 +18,6 @@ constexpr int abortExitCode = 3;
 struct Logs
 {
     LogFile system{logFolder() + "/System.log"};
-    std::mutex historyMutex;
-    QStringList history;
 };
 
 Logs& logs()
@@ -40,6 +36,13 @@ QString logLine(const char* sourceFile, int line, QString text)
 }
 
 } // namespace
+
+LogHistory& logHistoryState()
+{
+    // Never destroyed: destructors of other statics still log.
+    static LogHistory& instance = *new LogHistory;
+    return instance;
+}
 
 QString logFolder()
 {
@@ -62,22 +65,17 @@ void logHistory(const char* sourceFile, int line, const char* format, va_list ar
 
 void logHistory(const char* sourceFile, int line, const QString& text)
 {
-    const std::lock_guard lock(logs().historyMutex);
-    if (logs().history.size() == historyLength)
-        logs().history.removeFirst();
-    logs().history.append(logLine(sourceFile, line, text));
+    LogHistory& history = logHistoryState();
+    const std::lock_guard lock(history.mutex);
+    if (history.lines.size() == historyLength)
+        history.lines.removeFirst();
+    history.lines.append(logLine(sourceFile, line, text));
 }
 
 QStringList getLogHistory()
 {
-    const std::lock_guard lock(logs().historyMutex);
-    return logs().history;
-}
-
-void setLogHistory(const QStringList& lines)
-{
-    const std::lock_guard lock(logs().historyMutex);
-    logs().history = lines.mid(std::max(0, lines.size() - historyLength));
+    const std::lock_guard lock(logHistoryState().mutex);
+    return logHistoryState().lines;
 }
 
 void driAssert(const QString& expression, const QString& text, const char* sourceFile, int line)

@@ -2,9 +2,17 @@
 
 #include <QStringList>
 
+#include <mutex>
+
 namespace VqTolm {
 
-/// Replaces the lines that getLogHistory() answers, oldest first.
-void setLogHistory(const QStringList& lines);
+/// The lines that getLogHistory() answers, oldest first.
+struct LogHistory
+{
+    std::mutex mutex;
+    QStringList lines;
+};
+
+LogHistory& logHistoryState();
 
 } // namespace VqTolm

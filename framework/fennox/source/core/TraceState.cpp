@@ -40,33 +40,6 @@ void TraceState::setFlag(DisplayFlag flag, bool on)
     change([&] { displayFlags = on ? displayFlags | flag : displayFlags & ~flag; });
 }
 
-TraceState::Values TraceState::values()
-{
-    const std::lock_guard lock(mutex);
-    return {modules,        receivers,        hooks,      outputFilter,   levelFilter,     uses,        displayFlags,
-            windowOutputOn, windowSuppressed, clientMode, clientsAllowed, keyboardHandler, file.name(), file.limit()};
-}
-
-void TraceState::setValues(const Values& values)
-{
-    file.setName(values.fileName);
-    file.setLimit(values.fileLimit);
-    change([&] {
-        modules = values.modules;
-        receivers = values.receivers;
-        hooks = values.hooks;
-        outputFilter = values.outputFilter;
-        levelFilter = values.levelFilter;
-        uses = values.uses;
-        displayFlags = values.displayFlags;
-        windowOutputOn = values.windowOutputOn;
-        windowSuppressed = values.windowSuppressed;
-        clientMode = values.clientMode;
-        clientsAllowed = values.clientsAllowed;
-        keyboardHandler = values.keyboardHandler;
-    });
-}
-
 TraceState& traceState()
 {
     // Never destroyed: destructors of other statics still trace.

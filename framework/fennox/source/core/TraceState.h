@@ -14,29 +14,7 @@ namespace VqTolm {
 /// Everything behind Debug's static operations. No outside code is called while the mutex is held.
 struct TraceState
 {
-    /// All that the state holds but its mutex, and the name and the limit of its file.
-    struct Values
-    {
-        std::vector<ModuleRecord> modules;
-        std::map<moduleId, Debug::OutputReceiver> receivers;
-        std::multimap<QByteArray, IHookInterface*> hooks;
-        QRegExp outputFilter;
-        QStringList levelFilter;
-        int uses = 0;
-        int displayFlags = 0;
-        bool windowOutputOn = true;
-        bool windowSuppressed = false;
-        bool clientMode = false;
-        bool clientsAllowed = false;
-        IKeyInterface* keyboardHandler = nullptr;
-        QString fileName;
-        std::int64_t fileLimit = 0;
-    };
-
     TraceState();
-
-    Values values();
-    void setValues(const Values& values);
 
     /// Runs a change under the mutex, and works out again whether lines have anywhere to go.
     void change(const std::function<void()>& action);

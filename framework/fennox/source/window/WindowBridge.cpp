@@ -12,29 +12,6 @@ namespace {
 /// When the GUI thread falls this far behind, or does not exist yet, the oldest lines are lost.
 constexpr int maxWaitingLines = 100000;
 
-struct Work
-{
-    bool clear = false; ///< before the lines
-    QStringList lines;
-    bool handlersChanged = false;
-};
-
-struct Bridge
-{
-    std::mutex mutex;
-    Work work;
-    bool applicationExists = false;
-    bool deliveryPosted = false;
-    std::unique_ptr<DebugWindow> window; ///< GUI thread only
-};
-
-Bridge& bridge()
-{
-    // Never destroyed: destructors of other statics still trace.
-    static Bridge& instance = *new Bridge;
-    return instance;
-}
-
 void deliver()
 {
     std::unique_lock lock(bridge().mutex);
@@ -114,18 +91,11 @@ void postHandlersChanged()
     post([](Work& work) { work.handlersChanged = true; });
 }
 
-bool hasWindow()
+Bridge& bridge()
 {
-    return bridge().window != nullptr;
-}
-
-void closeWindow()
-{
-    {
-        const std::lock_guard lock(bridge().mutex);
-        bridge().work = {};
-    }
-    bridge().window.reset();
+    // Never destroyed: destructors of other statics still trace.
+    static Bridge& instance = *new Bridge;
+    return instance;
 }
 
 } // namespace VqTolm::WindowBridge

@@ -1,6 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+
+namespace VqTolm {
+class DebugWindow;
+}
 
 /// Carries work from any thread to the trace window, in order. The window is made when the first line reaches the GUI
 /// thread, and destroyed before the application object.
@@ -11,9 +18,22 @@ void postClear();
 /// The hooks or the keyboard handler have changed.
 void postHandlersChanged();
 
-/// GUI thread only.
-bool hasWindow();
-/// Destroys the window and drops the work still waiting for it, as if the program had just begun. GUI thread only.
-void closeWindow();
+struct Work
+{
+    bool clear = false; ///< before the lines
+    QStringList lines;
+    bool handlersChanged = false;
+};
+
+struct Bridge
+{
+    std::mutex mutex;
+    Work work;
+    bool applicationExists = false;
+    bool deliveryPosted = false;
+    std::unique_ptr<DebugWindow> window; ///< GUI thread only
+};
+
+Bridge& bridge();
 
 } // namespace VqTolm::WindowBridge
