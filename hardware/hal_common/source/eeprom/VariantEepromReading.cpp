@@ -27,14 +27,15 @@ std::uint32_t sizeOf(const Bytes& header)
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
 }
 
-/// Fills the candidate with the bytes that the header at the start of `bytes` claims, as far as they lie inside them,
-/// and answers the header's id. What a header lacks at the end of the bytes reads as zeros: a block cut off that short
-/// fails its check anyway.
-std::uint32_t fillCandidate(HwDatablock& candidate, const std::uint8_t* bytes, std::uint32_t count)
+/// The bytes that the header at the start of `bytes` claims, as far as they lie inside them. `id` is the header's.
+/// What a header lacks at the end of the bytes reads as zeros: a block cut off that short fails its check anyway.
+std::unique_ptr<HwDatablock> candidateIn(const std::uint8_t* bytes, std::uint32_t count, std::uint32_t& id)
 {
     const Bytes header(bytes, bytes + std::min(count, blockHeaderSize));
-    candidate.setDataWithoutChecksumCheck(bytes, std::min(sizeOf(header), count));
-    return idOf(header);
+    id = idOf(header);
+    auto block = std::make_unique<HwDatablock>(true);
+    block->setDataWithoutChecksumCheck(bytes, std::min(sizeOf(header), count));
+    return block;
 }
 
 } // namespace
@@ -74,18 +75,10 @@ bool HwVariantEepromBase::readBlock(Position& position)
 {
     const Position start = position;
     std::uint32_t id = 0;
-    BlockPointer block;
-    bool fromChip = true;
-    bool intact = false;
-    // Another look at bytes that this reading holds already gives the same answer, so only a block that reaches past
-    // them is read again: over a damaged sector, every header would otherwise read up to 64 kB eleven times.
-    for (int attempt = 0; attempt < readAttempts && fromChip && !intact; ++attempt) {
-        block = readCandidate(start.address, m_storeSize, id, fromChip);
-        intact = verifyDatablock(id, block.get());
-    }
-    if (fromChip && (!intact || isHeldUpTo(start.address)))
-        keepRead(start.address, *block);
-    if (intact) {
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        BlockPointer block = readCandidate(start.address, m_storeSize, id);
+        if (!verifyDatablock(id, block.get()))
+            continue;
         position.address += block->getBlockSize();
         // Damage to its id can give an earlier block the name of this one.
         if (const auto twin = m_blocks.find(id); twin != m_blocks.end() && twin->second->isDatablockCorrupt()) {
@@ -104,56 +97,18 @@ bool HwVariantEepromBase::readBlock(Position& position)
     return done;
 }
 
-/// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's;
-/// `fromChip` tells whether any of them had to come from the chip rather than from what this reading holds.
+/// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
 HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32_t address, std::uint32_t limit,
-                                                                     std::uint32_t& id, bool& fromChip)
+                                                                     std::uint32_t& id)
 {
-    Bytes header(blockHeaderSize);
-    fromChip = readHeld(address, header.data(), blockHeaderSize);
+    const Bytes header = readBytes(address, blockHeaderSize);
     id = idOf(header);
     const std::uint32_t size = std::min(sizeOf(header), limit - address);
     auto block = std::make_unique<HwDatablock>(true);
     block->resizeData(size);
-    if (readHeld(address, reinterpret_cast<std::uint8_t*>(block->getData()), size))
-        fromChip = true;
+    if (size > 0)
+        readMemoryArray(address, reinterpret_cast<std::uint8_t*>(block->getData()), size);
     return block;
-}
-
-/// Reads `count` bytes at the address, those that this reading holds from there and the rest from the chip. True
-/// when the chip was read.
-bool HwVariantEepromBase::readHeld(std::uint32_t address, std::uint8_t* out, std::uint32_t count)
-{
-    const std::uint32_t heldEnd = m_scanned.begin + static_cast<std::uint32_t>(m_scanned.bytes.size());
-    const std::uint32_t held = address >= m_scanned.begin && address < heldEnd ? std::min(count, heldEnd - address) : 0;
-    if (held > 0)
-        std::copy_n(m_scanned.bytes.data() + (address - m_scanned.begin), held, out);
-    if (held == count)
-        return false;
-    readMemoryArray(address + held, out + held, count - held);
-    return true;
-}
-
-/// Whether what this reading holds reaches the address, so that bytes read from there can be added to it.
-bool HwVariantEepromBase::isHeldUpTo(std::uint32_t address) const
-{
-    return !m_scanned.bytes.empty() && address >= m_scanned.begin &&
-           address <= m_scanned.begin + m_scanned.bytes.size();
-}
-
-/// Keeps the bytes of a block that had to be read from the chip, so that the scan behind it and the blocks it finds
-/// take them from memory. A block read far from what is held replaces it.
-void HwVariantEepromBase::keepRead(std::uint32_t address, const HwDatablock& block)
-{
-    const std::uint8_t* bytes = block.getImage().data();
-    const auto size = static_cast<std::uint32_t>(block.getImage().size());
-    if (!isHeldUpTo(address)) {
-        m_scanned = {address, Bytes(bytes, bytes + size)};
-        return;
-    }
-    const std::uint32_t known = m_scanned.begin + static_cast<std::uint32_t>(m_scanned.bytes.size()) - address;
-    if (size > known)
-        m_scanned.bytes.insert(m_scanned.bytes.end(), bytes + known, bytes + size);
 }
 
 bool HwVariantEepromBase::isBlockAt(std::uint32_t address, std::uint32_t limit)
@@ -161,8 +116,7 @@ bool HwVariantEepromBase::isBlockAt(std::uint32_t address, std::uint32_t limit)
     if (address >= limit)
         return false;
     std::uint32_t id = 0;
-    bool fromChip = true;
-    const BlockPointer block = readCandidate(address, limit, id, fromChip);
+    const BlockPointer block = readCandidate(address, limit, id);
     return verifyDatablock(id, block.get());
 }
 
@@ -229,13 +183,8 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
 /// from there, as each begins behind the last and ends at the same limit.
 const std::uint8_t* HwVariantEepromBase::scannedBytes(std::uint32_t begin, std::uint32_t end)
 {
-    const std::uint32_t heldEnd = m_scanned.begin + static_cast<std::uint32_t>(m_scanned.bytes.size());
-    if (!isHeldUpTo(begin))
+    if (begin < m_scanned.begin || end > m_scanned.begin + m_scanned.bytes.size())
         m_scanned = {begin, readBytes(begin, end - begin)};
-    else if (end > heldEnd) {
-        const Bytes rest = readBytes(heldEnd, end - heldEnd);
-        m_scanned.bytes.insert(m_scanned.bytes.end(), rest.begin(), rest.end());
-    }
     return m_scanned.bytes.data() + (begin - m_scanned.begin);
 }
 
@@ -243,11 +192,11 @@ const std::uint8_t* HwVariantEepromBase::scannedBytes(std::uint32_t begin, std::
 /// candidate holds what its header claims, as far as it lies inside the bytes.
 std::uint32_t HwVariantEepromBase::firstBlockBehindStart(const std::uint8_t* bytes, std::uint32_t count)
 {
-    HwDatablock candidate(true);
     std::uint32_t offset = 1;
     for (; offset < count; ++offset) {
-        const std::uint32_t id = fillCandidate(candidate, bytes + offset, count - offset);
-        if (verifyDatablock(id, &candidate))
+        std::uint32_t id = 0;
+        const BlockPointer candidate = candidateIn(bytes + offset, count - offset, id);
+        if (verifyDatablock(id, candidate.get()))
             break;
     }
     return offset;

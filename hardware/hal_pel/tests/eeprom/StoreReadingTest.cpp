@@ -235,46 +235,6 @@ TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
     EXPECT_LT(flash->bytesRead(), sectorSize + sectorSize / 8);
 }
 
-TEST_F(StoreReading, RepairScanReadsEachByteAFewTimes)
-{
-    // Headers that claim nearly the most a block may, each before a counter block that passes its check: every one of
-    // them fails, and each reaches 64 kB past the sector.
-    Bytes claimsAll(sizeof(HwSDatablockHeader));
-    writeField(claimsAll, 0, HwSDatablockHeader{15021, 0xFFF0, 0, 0});
-    Bytes crafted;
-    while (crafted.size() < sectorSize)
-        crafted = joined({crafted, claimsAll, blockImage(11310, 12, 9)});
-    std::mt19937 random(11);
-    Bytes noise(sectorSize);
-    std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(random()); });
-    struct Case
-    {
-        const char* what;
-        const Bytes& sector;
-        const char* found;
-    };
-    const Case cases[] = {
-        {"damaged headers that claim 64 kB", crafted,
-         "0@131076+8 2@0+44 11310@65544+12 15021@65536+8! 65535@44+4 (26284)"},
-        {"noise", noise,
-         "2@0+44 2953@87778+2296! 11304@86996+782 11317@90074+61888 49049@65536+21460! 65535@44+4 (86474)"},
-    };
-    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        flash->load(0, Chip(Chip::Type::M25P80).contents());
-        flash->load(0, joined({identImage("MWIF"), endMarker}));
-        flash->load(sectorSize, test.sector);
-        flash->load(2 * sectorSize, joined({blockImage(11304, 16, 7), endMarker}));
-        flash->clearLogs();
-
-        EXPECT_EQ(foundBlocks(*open(flashDevice), flash->contents()), test.found);
-        // The attempts at the first damaged block, the sector once, and the attempts at the bytes past it that the
-        // headers claim; read header by header, it would be eleven times 64 kB for each of them.
-        EXPECT_LE(flash->bytesRead(), 30 * sectorSize);
-    }
-}
-
 TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)
 {
     const Bytes good = joined(

@@ -96,10 +96,7 @@ private:
     // Reading
     void readBlocksFromDevice();
     bool readBlock(Position& position);
-    BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id, bool& fromChip);
-    bool readHeld(std::uint32_t address, std::uint8_t* out, std::uint32_t count);
-    bool isHeldUpTo(std::uint32_t address) const;
-    void keepRead(std::uint32_t address, const HwDatablock& block);
+    BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
     bool isBlockAt(std::uint32_t address, std::uint32_t limit);
     void addBlock(BlockPointer block, const Position& position);
     bool advanceToNextSector(Position& position) const;
@@ -135,7 +132,7 @@ private:
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::vector<EepromArea> m_skippedAreas;               ///< Where the reading lost track of the blocks.
-    ChipBytes m_scanned;                                  ///< What a reading has read for its repair scans.
+    ChipBytes m_scanned;                                  ///< What the repair scans of a reading have read.
     std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 
