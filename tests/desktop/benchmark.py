@@ -134,6 +134,12 @@ def measure_trace(desk):
     report_ratio("switched-off trace / formatting its text", switched_off, formatted, "ns", 0.1)
 
 
+def measure_store(desk):
+    figures = list(map(float, desk.start(desk.build / "bench" / "store-benchmark").stdout.read().split()))
+    for what, (reading, crc) in zip(("one byte", "random bytes"), (figures[0:2], figures[2:4])):
+        report_ratio(f"damaged 256 kB flash, {what} / CRC-32", reading, crc, "ms", 100)
+
+
 def main(build):
     with Desk(build) as desk:
         # Both programs start as on a user's desktop, with OpenGL.
@@ -146,6 +152,7 @@ def main(build):
         desk.start_multiplier("wide")
         measure_tuning_table(desk)
         measure_trace(desk)
+        measure_store(desk)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <dresk/HwDatablockEnd.h>
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 
 namespace VqTolm {
@@ -44,6 +45,20 @@ bool contains(const Ranges& ranges, std::uint32_t id)
 
 } // namespace
 
+bool hasOnlyChecksum16(std::uint32_t id)
+{
+    // A scan asks at every byte of a damaged area.
+    static const std::bitset<std::size_t{UINT16_MAX} + 1> oldStyle = [] {
+        std::bitset<std::size_t{UINT16_MAX} + 1> ids;
+        for (const IdRange& range : oldStyleIds) {
+            for (std::uint32_t id = range.first; id <= range.last; ++id)
+                ids.set(id);
+        }
+        return ids;
+    }();
+    return id < oldStyle.size() && oldStyle[id];
+}
+
 bool isAcceptedUnchecked(std::uint32_t id)
 {
     return contains(uncheckedIds, id);
@@ -57,7 +72,7 @@ bool isDatablockIntact(std::uint32_t id, HwDatablock& block)
     // A reader could never get past a block that is shorter than its own header.
     if (block.getBlockSize() < blockHeaderSize || block.getImageLength() < blockHeaderSize)
         return false;
-    if (contains(oldStyleIds, id))
+    if (hasOnlyChecksum16(id))
         return block.verifyChecksum();
     return isAcceptedUnchecked(id) || block.verifyChecksum32();
 }

@@ -30,6 +30,9 @@ constexpr bool isIdentityBlock(std::uint32_t id)
 /// Counters change without their checksum being kept up, so any bytes pass as one.
 bool isAcceptedUnchecked(std::uint32_t id);
 
+/// Whether blocks of this id are old-style blocks, which have the 16-bit checksum and no CRC.
+bool hasOnlyChecksum16(std::uint32_t id);
+
 /// Applies the check that blocks of this id have.
 bool isDatablockIntact(std::uint32_t id, HwDatablock& block);
 

@@ -1,5 +1,6 @@
 #include <hal_common/eeprom/HwVariantEepromBase.h>
 
+#include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 
 #include <dresk/HwDatablockIdent.h>
@@ -129,8 +130,17 @@ Bytes HwVariantEepromBase::readBytes(std::uint32_t address, std::uint32_t count)
 {
     Bytes bytes(count);
     if (count > 0)
-        readMemoryArray(address, bytes.data(), count);
+        readChip(address, bytes.data(), count);
     return bytes;
+}
+
+/// Through the reading while the blocks are read, which keeps what it takes from the chip within bounds.
+void HwVariantEepromBase::readChip(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
+{
+    if (m_reading)
+        m_reading->read(address, buffer, count);
+    else
+        readMemoryArray(address, buffer, count);
 }
 
 } // namespace VqTolm

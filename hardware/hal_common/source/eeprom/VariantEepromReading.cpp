@@ -1,5 +1,6 @@
 #include <hal_common/eeprom/HwVariantEepromBase.h>
 
+#include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 
 #include <dresk/HwDatablockEnd.h>
@@ -27,15 +28,20 @@ std::uint32_t sizeOf(const Bytes& header)
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
 }
 
-/// The bytes that the header at the start of `bytes` claims, as far as they lie inside them. `id` is the header's.
-/// What a header lacks at the end of the bytes reads as zeros: a block cut off that short fails its check anyway.
-std::unique_ptr<HwDatablock> candidateIn(const std::uint8_t* bytes, std::uint32_t count, std::uint32_t& id)
+/// The address of the first block behind `start` that passes its check, or `limit` when there is none. Each candidate
+/// holds what its header claims, as far as it lies below the limit; what a header lacks there reads as zeros.
+std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std::uint32_t limit)
 {
-    const Bytes header(bytes, bytes + std::min(count, blockHeaderSize));
-    id = idOf(header);
-    auto block = std::make_unique<HwDatablock>(true);
-    block->setDataWithoutChecksumCheck(bytes, std::min(sizeOf(header), count));
-    return block;
+    for (std::uint32_t address = start + 1; address < limit; ++address) {
+        const std::uint32_t offset = address - image.begin;
+        const std::uint32_t rest = limit - address;
+        const std::uint8_t* header = image.bytes.data() + offset;
+        const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
+        const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
+        if (image.scan.isIntact(id, offset, std::min(claimed, rest)))
+            return address;
+    }
+    return limit;
 }
 
 } // namespace
@@ -45,12 +51,24 @@ void HwVariantEepromBase::readBlocksFromDevice()
     m_blocks.clear();
     m_blockOrder.clear();
     m_skippedAreas.clear();
-    m_scanned = {};
     if (!m_eepromAccess) {
         errorPrintf("HwVariantEepromBase::readBlocksFromDevice: missing eepromAccess\n");
         return;
     }
 
+    m_reading = std::make_unique<ChipReading>(*m_eepromAccess, m_storeSize, [this](std::uint64_t bytesRead) {
+        if (chkdbg(HwProtocolTypeEeprom, HwProtocolLevelWarning))
+            dbgout(QString("HwVariantEepromBase::readBlocksFromDevice(): %1 bytes of %2 read; blocks that fail their "
+                           "check are no longer read again")
+                       .arg(bytesRead)
+                       .arg(designation()));
+    });
+    readAllBlocks();
+    m_reading.reset();
+}
+
+void HwVariantEepromBase::readAllBlocks()
+{
     Position position;
     for (bool done = false; !done;) {
         const bool inStore = position.address < m_storeSize;
@@ -67,7 +85,6 @@ void HwVariantEepromBase::readBlocksFromDevice()
             addBlock(std::make_unique<HwDatablockEnd>(), position);
         done = advanceToNextSector(position);
     }
-    m_scanned = {};
 }
 
 /// Moves the position past the block. True when nothing can follow it.
@@ -76,8 +93,10 @@ bool HwVariantEepromBase::readBlock(Position& position)
     const Position start = position;
     std::uint32_t id = 0;
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
-        BlockPointer block = readCandidate(start.address, m_storeSize, id);
-        if (!verifyDatablock(id, block.get()))
+        BlockPointer block = readIntactBlock(start.address, id);
+        if (!block && m_reading->whole())
+            break;
+        if (!block)
             continue;
         position.address += block->getBlockSize();
         // Damage to its id can give an earlier block the name of this one.
@@ -97,6 +116,20 @@ bool HwVariantEepromBase::readBlock(Position& position)
     return done;
 }
 
+/// The block at the address, or null when it fails its check. `id` is its header's.
+HwVariantEepromBase::BlockPointer HwVariantEepromBase::readIntactBlock(std::uint32_t address, std::uint32_t& id)
+{
+    if (const ChipImage* whole = m_reading->whole()) {
+        // In memory a block is checked where it lies, and copied only when it passes.
+        const Bytes header = readBytes(address, blockHeaderSize);
+        id = idOf(header);
+        if (!whole->scan.isIntact(id, address, std::min(sizeOf(header), m_storeSize - address)))
+            return nullptr;
+    }
+    BlockPointer block = readCandidate(address, m_storeSize, id);
+    return verifyDatablock(id, block.get()) ? std::move(block) : nullptr;
+}
+
 /// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
 HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32_t address, std::uint32_t limit,
                                                                      std::uint32_t& id)
@@ -107,7 +140,7 @@ HwVariantEepromBase::BlockPointer HwVariantEepromBase::readCandidate(std::uint32
     auto block = std::make_unique<HwDatablock>(true);
     block->resizeData(size);
     if (size > 0)
-        readMemoryArray(address, reinterpret_cast<std::uint8_t*>(block->getData()), size);
+        readChip(address, reinterpret_cast<std::uint8_t*>(block->getData()), size);
     return block;
 }
 
@@ -154,10 +187,12 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     }
 
     bool done = false;
-    const std::uint8_t* scanned = nullptr;
+    const ChipImage* scanned = nullptr;
     if (TAVProperties::getIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0, 0) == 1) {
-        scanned = scannedBytes(start, limit);
-        position.address = start + firstBlockBehindStart(scanned, limit - start);
+        // The chip sits on a slow serial bus, so the scan reads its area once, and later scans of the same area,
+        // which begin behind this one and end at the same limit, take their bytes from there.
+        scanned = &m_reading->image(start, limit);
+        position.address = firstBlockBehind(*scanned, start, limit);
         if (isFlash() && position.address == limit)
             position.sector = limit / m_sectorSize;
     } else {
@@ -171,35 +206,12 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     }
 
     const std::uint32_t length = std::min(position.address - start, largestBlockSize);
-    const Bytes image = scanned ? Bytes(scanned, scanned + length) : readBytes(start, length);
+    const auto kept = scanned ? scanned->bytes.begin() + (start - scanned->begin) : Bytes::const_iterator();
+    const Bytes image = scanned ? Bytes(kept, kept + length) : readBytes(start, length);
     damaged.setDataWithoutChecksumCheck(image.data(), length);
     damaged.setBlockSizeWithoutCalcChecksumm(static_cast<std::uint16_t>(length));
     damaged.setDatablockToCorrupt(true);
     return done;
-}
-
-/// The chip's bytes from `begin` to `end`. A scan reads its area once: the chip sits on a slow serial bus, and a
-/// damaged sector would otherwise be read once for every address in it. Later scans of the same reading take the bytes
-/// from there, as each begins behind the last and ends at the same limit.
-const std::uint8_t* HwVariantEepromBase::scannedBytes(std::uint32_t begin, std::uint32_t end)
-{
-    if (begin < m_scanned.begin || end > m_scanned.begin + m_scanned.bytes.size())
-        m_scanned = {begin, readBytes(begin, end - begin)};
-    return m_scanned.bytes.data() + (begin - m_scanned.begin);
-}
-
-/// The offset of the first block behind the first byte that passes its check, or `count` when there is none. Each
-/// candidate holds what its header claims, as far as it lies inside the bytes.
-std::uint32_t HwVariantEepromBase::firstBlockBehindStart(const std::uint8_t* bytes, std::uint32_t count)
-{
-    std::uint32_t offset = 1;
-    for (; offset < count; ++offset) {
-        std::uint32_t id = 0;
-        const BlockPointer candidate = candidateIn(bytes + offset, count - offset, id);
-        if (verifyDatablock(id, candidate.get()))
-            break;
-    }
-    return offset;
 }
 
 std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
@@ -217,15 +229,14 @@ std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
 std::optional<BlockPlace> HwVariantEepromBase::findHiddenBlock(const EepromArea& area)
 {
     const Bytes bytes = readBytes(area.begin, area.end - std::min(area.begin, area.end));
-    HwDatablock candidate(true);
+    const DatablockScan scan(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     for (std::uint32_t offset = 0; offset < bytes.size(); ++offset) {
         const auto header = readField<HwSDatablockHeader>(bytes, offset);
         const auto stored = m_blocks.find(header.id);
         if (endsBlockList(header.id) || isAcceptedUnchecked(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
             (stored != m_blocks.end() && !stored->second->isDatablockCorrupt()))
             continue;
-        candidate.setDataWithoutChecksumCheck(bytes.data() + offset, header.size);
-        if (isDatablockIntact(header.id, candidate))
+        if (scan.isIntact(header.id, offset, header.size))
             return BlockPlace{header.id, header.size, area.sector, area.begin + offset};
     }
     return std::nullopt;

@@ -1,8 +1,11 @@
 #include "EepromFixture.h"
 
 #include <dresk/CommonDatablockAccess.h>
+#include <dresk/HwDebug.h>
+#include <fennox/FennoxTestSaver.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <testing/OverclaimedTables.h>
+#include <testing/TraceRecorder.h>
 
 #include <random>
 
@@ -233,6 +236,42 @@ TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
     EXPECT_EQ(placesOf(store), "2@0 11304@131072 15021@65536 15022@98264 15023@131032 15024@98304 65535@44");
     // The sector once, and beside it the headers and the attempts at the two damaged blocks.
     EXPECT_LT(flash->bytesRead(), sectorSize + sectorSize / 8);
+}
+
+TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
+{
+    // Each damaged header claims 64 kB, which is read again and again, and then scanned for the block behind it.
+    const Bytes damagedHeader = changed(changed(Bytes(4), 0, 20000), 2, 0xFFFF);
+    const auto damagedChip = [&](int blocks) {
+        Bytes chip = identImage("DET");
+        for (int block = 0; block < blocks; ++block)
+            chip = joined({chip, damagedHeader, blockImage(static_cast<std::uint16_t>(21000 + block), 12, 1)});
+        return joined({chip, endMarker});
+    };
+    const auto read = [&](int blocks) {
+        eeprom->load(0, damagedChip(blocks));
+        eeprom->clearLogs();
+        const TraceRecorder trace;
+        const Store store = open(eepromDevice);
+        int found = 0;
+        for (int block = 0; block < blocks; ++block)
+            found += !intactImage(store, static_cast<std::uint32_t>(21000 + block)).empty();
+        return std::tuple(found, eeprom->bytesRead(), trace.text().count("are no longer read again"));
+    };
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+    const FennoxTestSaver traceSettings;
+    HwDebug::setDebugLevel(HwObject::HwProtocolLevelWarning);
+    HwDebug::setDebugMask(HwObject::HwProtocolTypeEeprom);
+
+    const auto [alone, readForOne, givenUpForOne] = read(1);
+    EXPECT_EQ(alone, 1);
+    EXPECT_GT(readForOne, 11u * (2047 - 44 - 16)) << "a damaged block gets its attempts";
+    EXPECT_EQ(givenUpForOne, 0);
+
+    const auto [found, bytesRead, givenUp] = read(124);
+    EXPECT_EQ(found, 124);
+    EXPECT_LE(bytesRead, std::size_t{1} << 20);
+    EXPECT_EQ(givenUp, 1);
 }
 
 TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)

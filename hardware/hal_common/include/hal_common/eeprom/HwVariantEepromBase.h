@@ -11,6 +11,7 @@
 
 namespace VqTolm {
 
+class ChipReading;
 class IHwEepromDataCfgReader;
 class IHwRepository;
 
@@ -80,12 +81,6 @@ private:
         std::uint32_t address = 0;
     };
 
-    struct ChipBytes
-    {
-        std::uint32_t begin = 0;
-        Bytes bytes;
-    };
-
     static constexpr const char* unknownName = "Unknown";
 
     // Lookup
@@ -95,14 +90,15 @@ private:
 
     // Reading
     void readBlocksFromDevice();
+    void readAllBlocks();
+    void readChip(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count);
     bool readBlock(Position& position);
+    BlockPointer readIntactBlock(std::uint32_t address, std::uint32_t& id);
     BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
     bool isBlockAt(std::uint32_t address, std::uint32_t limit);
     void addBlock(BlockPointer block, const Position& position);
     bool advanceToNextSector(Position& position) const;
     bool repairBlockArea(HwDatablock& damaged, Position& position);
-    const std::uint8_t* scannedBytes(std::uint32_t begin, std::uint32_t end);
-    std::uint32_t firstBlockBehindStart(const std::uint8_t* bytes, std::uint32_t count);
     std::uint32_t repairLimit(std::uint32_t sector);
     std::optional<BlockPlace> findHiddenBlock(const EepromArea& area);
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
@@ -132,7 +128,7 @@ private:
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::vector<EepromArea> m_skippedAreas;               ///< Where the reading lost track of the blocks.
-    ChipBytes m_scanned;                                  ///< What the repair scans of a reading have read.
+    std::unique_ptr<ChipReading> m_reading;               ///< While the blocks are read.
     std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 
