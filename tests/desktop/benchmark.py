@@ -134,6 +134,15 @@ def measure_trace(desk):
     report_ratio("switched-off trace / formatting its text", switched_off, formatted, "ns", 0.1)
 
 
+def measure_progress_listener(desk):
+    figures = desk.start(desk.build / "bench" / "progress-listener-benchmark").stdout.read().split()
+    large, small, near_bound, sixteenth = map(float, figures)
+    report_ratio("unfinished event of 16 MiB / 1 MiB", large, small, "ms", 24)
+    # Beyond its bound the listener drops an event and keeps no more of it, so only an event below the bound shows
+    # whether each read searches the new bytes alone.
+    report_ratio("event of 63 KiB / 4 KiB, in 1 KiB reads", near_bound * 1e3, sixteenth * 1e3, "us", 24)
+
+
 def main(build):
     with Desk(build) as desk:
         # Both programs start as on a user's desktop, with OpenGL.
@@ -146,6 +155,7 @@ def main(build):
         desk.start_multiplier("wide")
         measure_tuning_table(desk)
         measure_trace(desk)
+        measure_progress_listener(desk)
 
 
 if __name__ == "__main__":
