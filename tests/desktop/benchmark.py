@@ -140,6 +140,15 @@ def measure_store(desk):
         report_ratio(f"damaged 256 kB flash, {what} / CRC-32", reading, crc, "ms", 100)
 
 
+def measure_progress_listener(desk):
+    figures = desk.start(desk.build / "bench" / "progress-listener-benchmark").stdout.read().split()
+    large, small, near_bound, sixteenth = map(float, figures)
+    report_ratio("unfinished event of 16 MiB / 1 MiB", large, small, "ms", 24)
+    # Beyond its bound the listener drops an event and keeps no more of it, so only an event below the bound shows
+    # whether each read searches the new bytes alone.
+    report_ratio("event of 63 KiB / 4 KiB, in 1 KiB reads", near_bound * 1e3, sixteenth * 1e3, "us", 24)
+
+
 def main(build):
     with Desk(build) as desk:
         # Both programs start as on a user's desktop, with OpenGL.
@@ -153,6 +162,7 @@ def main(build):
         measure_tuning_table(desk)
         measure_trace(desk)
         measure_store(desk)
+        measure_progress_listener(desk)
 
 
 if __name__ == "__main__":

@@ -37,6 +37,7 @@ std::vector<std::uint16_t> VirtualMemoryChip::exchange(const SerialTransfer& tra
     // A status and its instruction share one word even in byte mode.
     const bool wholeWords = !transfer.byteMode || (transfer.words.size() == 1 && transfer.words[0] >> 8 == WriteStatus);
     std::vector<std::uint16_t> answer;
+    answer.reserve(transfer.words.size());
     for (const std::uint16_t word : transfer.words) {
         const std::uint8_t high = shift(static_cast<std::uint8_t>(word >> 8));
         const std::uint8_t low = wholeWords ? shift(static_cast<std::uint8_t>(word)) : 0;
@@ -53,9 +54,11 @@ std::uint8_t VirtualMemoryChip::shift(std::uint8_t input)
     m_received.push_back(input);
     if (m_received[0] == ReadStatus && position > 0)
         return readStatus();
+    if (m_received[0] == Read && position == headerSize())
+        m_readStart = address();
     if (m_received[0] == Read && position >= headerSize() && !isBusy()) {
         ++m_bytesRead;
-        return m_memory[(address() + position - headerSize()) % m_memory.size()];
+        return m_memory[(m_readStart + position - headerSize()) % m_memory.size()];
     }
     return idleOutput;
 }

@@ -42,7 +42,7 @@ std::uint32_t VirtualRegisters::load(std::uint32_t offset, unsigned width)
 void VirtualRegisters::store(std::uint32_t offset, unsigned width, std::uint32_t value)
 {
     const Lock guard = lock();
-    m_writes.push_back({offset, value, width});
+    m_writes.add({offset, value, width});
     Register& target = m_registers[wordOffset(offset)];
     const std::uint32_t lanes = widthMask(width) << laneShift(offset);
     const std::uint32_t word = (target.value & ~lanes) | (value << laneShift(offset) & lanes);
@@ -91,14 +91,14 @@ void VirtualRegisters::release(std::uint32_t offset)
 std::vector<RegisterWrite> VirtualRegisters::writes() const
 {
     const Lock guard = lock();
-    return m_writes;
+    return m_writes.entries();
 }
 
 std::vector<std::uint32_t> VirtualRegisters::writesTo(std::uint32_t offset) const
 {
     const Lock guard = lock();
     std::vector<std::uint32_t> values;
-    for (const RegisterWrite& write : m_writes) {
+    for (const RegisterWrite& write : m_writes.entries()) {
         if (write.offset == offset)
             values.push_back(write.value);
     }

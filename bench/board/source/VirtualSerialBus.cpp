@@ -41,7 +41,7 @@ void VirtualSerialBus::setStuck(bool stuck)
 std::vector<SerialTransfer> VirtualSerialBus::transfers() const
 {
     const auto lock = m_registers.lock();
-    return m_transfers;
+    return m_transfers.entries();
 }
 
 void VirtualSerialBus::clearLog()
@@ -74,7 +74,7 @@ void VirtualSerialBus::transmit(std::uint32_t word)
         m_receiveFifo.insert(m_receiveFifo.end(), answer.begin(), answer.end());
         m_receiveFifo.resize(std::min(m_receiveFifo.size(), receiveCapacity));
     }
-    m_transfers.push_back(std::move(transfer));
+    m_transfers.add(std::move(transfer));
 }
 
 std::uint32_t VirtualSerialBus::receive()

@@ -61,7 +61,8 @@ private:
     const Type m_type;
     mutable std::recursive_mutex m_mutex;
     Bytes m_memory;
-    Bytes m_received; ///< since the chip was selected
+    Bytes m_received;              ///< since the chip was selected
+    std::uint32_t m_readStart = 0; ///< the address of a read instruction, once its header is in
     std::uint8_t m_protectionBits = 0;
     bool m_writeEnabled = false;
     int m_busyReads = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bench/BoundedLog.h>
 #include <platform/RegisterWindow.h>
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct RegisterWrite
 std::ostream& operator<<(std::ostream& stream, const RegisterWrite& write);
 
 /// BAR0 of the virtual board. A register reads back what was written unless a block of the board has claimed it
-/// with onRead(). Every write is logged in order.
+/// with onRead(). Writes are logged in order, in a BoundedLog.
 ///
 /// One recursive lock guards the whole board. The hooks run under it, on the thread that makes the access.
 class VirtualRegisters : public Platform::RegisterWindow
@@ -72,7 +73,7 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     mutable std::map<std::uint32_t, Register> m_registers;
-    std::vector<RegisterWrite> m_writes;
+    BoundedLog<RegisterWrite> m_writes{"register"};
 };
 
 } // namespace VqTolm::Bench

@@ -45,6 +45,7 @@ public:
     /// A stuck master is never ready and has no room in its transmit FIFO.
     void setStuck(bool stuck);
 
+    /// Kept in a BoundedLog.
     std::vector<SerialTransfer> transfers() const;
     void clearLog();
 
@@ -57,7 +58,7 @@ private:
     std::map<std::pair<unsigned, unsigned>, std::shared_ptr<SerialBusDevice>> m_devices;
     std::vector<std::uint32_t> m_transmitFifo;
     std::deque<std::uint16_t> m_receiveFifo;
-    std::vector<SerialTransfer> m_transfers;
+    BoundedLog<SerialTransfer> m_transfers{"serial-bus"};
     bool m_stuck = false;
 };
 

@@ -167,6 +167,34 @@ TEST_F(SerialBus, TheEternalLockKeepsOtherThreadsOff)
     bus.setEternalLock(); // The layer's exit has to cope with it.
 }
 
+TEST_F(SerialBus, TheBoardsLogsStopAtTheirCapacityAndThenRefuseToBeReadUntilCleared)
+{
+    using Bench::VirtualSerialBus;
+    constexpr std::size_t capacity = Bench::BoundedLog<Bench::RegisterWrite>::capacity;
+    Bench::VirtualRegisters& registers = board.registers();
+    board.clearLogs();
+    for (std::uint32_t value = 0; value < capacity; ++value)
+        registers.store(0x100, 4, value);
+    ASSERT_EQ(registers.writesTo(0x100).size(), capacity);
+    EXPECT_EQ(registers.writes().back(), (Bench::RegisterWrite{0x100, capacity - 1}));
+    registers.store(0x100, 4, 0);
+    EXPECT_THROW(registers.writes(), std::length_error);
+    EXPECT_THROW(registers.writesTo(0x100), std::length_error);
+    EXPECT_THROW(board.fifo().writes(), std::length_error);
+
+    // A transfer without words to an empty position, over and over.
+    for (std::size_t transfer = 0; transfer <= capacity; ++transfer) {
+        registers.store(VirtualSerialBus::transmitRegister, 4, 0x200);
+        registers.store(VirtualSerialBus::transmitRegister, 4, 0x241);
+    }
+    EXPECT_THROW(board.serialBus().transfers(), std::length_error);
+
+    board.clearLogs();
+    bus.writeInterruptMaskRegister(direct, 0x5A);
+    EXPECT_EQ(board.serialBus().transfers().size(), 1u);
+    EXPECT_THAT(takeSent(), ElementsAre(0x202, 0x241, 0, 0x5A00));
+}
+
 using SimulatedSerialBus = HalFixture;
 
 TEST_F(SimulatedSerialBus, EepromsReadAsZerosAndDevicesAreNotRead)
