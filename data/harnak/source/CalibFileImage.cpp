@@ -152,15 +152,18 @@ std::optional<std::uint16_t> blockNumberOf(const QString& identifier)
 /// Why the image cannot hold a value or a table; empty when it holds it.
 using Refusal = QString;
 
-std::variant<std::int16_t, Refusal> hundredthsOf(const QString& updateIndex)
+/// The field of the update index is signed in the Parts, but the datablock access of Dresk, through which the
+/// application reads its tables, reads and sets it unsigned. So it takes a number of hundredths that fits either way,
+/// from -327.68 to 655.35; from 327.68 on, HwDatablock2Edition::getUpdateIndex() reads the same bits as negative.
+std::variant<std::uint16_t, Refusal> hundredthsOf(const QString& updateIndex)
 {
     std::size_t used = 0;
-    const double value = leadingDouble(updateIndex.toStdString(), &used);
+    const double hundredths = std::round(leadingDouble(updateIndex.toStdString(), &used) * 100);
     if (used == 0)
         return QString("the update index \"%1\" is no number").arg(updateIndex);
-    if (!(std::abs(value) <= INT_MAX))
+    if (!(hundredths >= INT16_MIN && hundredths <= UINT16_MAX))
         return QString("the update index \"%1\" is out of range").arg(updateIndex);
-    return toWrappedInteger<std::int16_t>(std::round(value * 100));
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(hundredths));
 }
 
 void pad(Bytes& image)
@@ -271,7 +274,7 @@ bool CalibFileParser::writeToEepromFile(Bytes& out, bool noHeader, bool, bool, b
     if (!noHeader) {
         appendField(image, *blockNumber);
         image.insert(image.end(), crcEnd - sizeOffset, 0);
-        appendField(image, std::get<std::int16_t>(hundredths));
+        appendField(image, std::get<std::uint16_t>(hundredths));
     }
     for (std::uint32_t index = 0; index < getBlockCount(); ++index) {
         if (const Refusal refusal = appendTable(image, blockAt(index), index); !refusal.isEmpty())

@@ -1,5 +1,6 @@
 #include <harnak/CalibFileParser.h>
 
+#include "Reading.h"
 #include "TypeWords.h"
 
 #include <QFile>
@@ -28,40 +29,6 @@ std::uint64_t countOf(const QString& argument)
     return isNumber || !isDigits ? count : UINT64_MAX;
 }
 
-/// Files from the production tools are UTF-8; our own are Latin-1.
-QString decode(const QByteArray& line)
-{
-    const QString text = QString::fromUtf8(line);
-    return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(line) : text;
-}
-
-/// Splits at blanks. Double quotes hold a token together and are dropped.
-QStringList splitQuoted(const QString& argument)
-{
-    QStringList tokens;
-    for (QString rest = argument.simplified(); !rest.isEmpty();) {
-        const int blank = rest.indexOf(' ');
-        const int opening = rest.indexOf('"');
-        const int closing = opening >= 0 && (blank < 0 || opening < blank) ? rest.indexOf('"', opening + 1) : -1;
-        if (closing >= 0) {
-            tokens << rest.mid(opening + 1, closing - opening - 1);
-            rest = rest.mid(closing + 1).trimmed();
-        } else {
-            tokens << rest.left(blank);
-            rest = rest.mid(blank + 1);
-        }
-        if (blank < 0)
-            break;
-    }
-    return tokens;
-}
-
-QString firstQuotedText(const QString& argument)
-{
-    const QStringList parts = argument.simplified().split('"');
-    return parts.size() > 2 ? parts[1] : QString();
-}
-
 void appendNumbers(QStringList& ids, std::uint32_t count)
 {
     for (std::uint32_t number = 0; number < count; ++number)
@@ -76,6 +43,74 @@ bool appendTexts(std::vector<std::string>& out, const QStringList& texts, std::u
 }
 
 } // namespace
+
+namespace CalibReading {
+
+QByteArray withoutCarriageReturns(QByteArray content)
+{
+    content.resize(static_cast<int>(std::remove(content.begin(), content.end(), '\r') - content.begin()));
+    return content;
+}
+
+QString decodeLine(const QByteArray& line)
+{
+    const QString text = QString::fromUtf8(line);
+    return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(line) : text;
+}
+
+bool splitLine(QString line, SCalibFileParserLineFormat& out)
+{
+    line = line.left(line.indexOf('#'));
+    const int colon = line.indexOf(':');
+    if (colon <= 0)
+        return false;
+    out = {line.left(colon), line.mid(colon + 1).trimmed()};
+    return true;
+}
+
+QStringList splitWords(const QString& argument)
+{
+    return argument.simplified().split(' ', Qt::SkipEmptyParts);
+}
+
+/// It walks the text once: a long line of many tokens costs no more than its length.
+QStringList splitQuoted(const QString& argument)
+{
+    QStringList tokens;
+    const QString text = argument.simplified();
+    for (int start = 0; start < text.size();) {
+        const int blank = text.indexOf(' ', start);
+        const int end = blank < 0 ? text.size() : blank;
+        const int quote = text.midRef(start, end - start).indexOf('"');
+        const int opening = quote < 0 ? -1 : start + quote;
+        const int closing = opening < 0 ? -1 : text.indexOf('"', opening + 1);
+        if (closing >= 0) {
+            tokens << text.mid(opening + 1, closing - opening - 1);
+            start = closing + 1 + (closing + 1 < text.size() && text[closing + 1] == ' ' ? 1 : 0);
+        } else {
+            tokens << text.mid(start, end - start);
+            start = end + 1;
+        }
+        if (blank < 0)
+            break;
+    }
+    return tokens;
+}
+
+QString firstQuotedText(const QString& argument)
+{
+    const QStringList parts = argument.simplified().split('"');
+    return parts.size() > 2 ? parts[1] : QString();
+}
+
+bool isListOfTexts(const QString& rowIdType, std::uint32_t columns, const QStringList& types)
+{
+    return rowIdType == "NONE" && columns <= 1 && types.endsWith("STRING");
+}
+
+} // namespace CalibReading
+
+using namespace CalibReading;
 
 CalibFileParser::CalibFileParser(const QString& fileName, const QString& identifier)
     : identifier(identifier), fileName(fileName)
@@ -112,19 +147,19 @@ const CalibEpromBlock& CalibFileParser::blockAt(std::uint32_t block) const
 void CalibFileParser::parseFile()
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "can't open file \"%s\"\n", qPrintable(fileName));
         errorCode = ECalibDataErrorCode::CannotOpenFile;
         return;
     }
 
-    const QByteArray content = file.readAll();
+    const QByteArray content = withoutCarriageReturns(file.readAll());
     m_textBudget = textBudgetBase + textBudgetPerByte * static_cast<std::size_t>(content.size());
     m_countsToFill = 2 * std::size_t{maximumCount} + static_cast<std::size_t>(content.size());
     State state = State::SeekingSet;
     for (const QByteArray& text : content.split('\n')) {
         SCalibFileParserLineFormat line;
-        if (!parseLine(decode(text), line))
+        if (!parseLine(decodeLine(text), line))
             continue;
         state = takeLine(state, line.key.toUpper(), line.argument);
         blocks[blockIndex].used = true;
@@ -133,12 +168,7 @@ void CalibFileParser::parseFile()
 
 bool CalibFileParser::parseLine(QString line, SCalibFileParserLineFormat& out)
 {
-    line = line.left(line.indexOf('#'));
-    const int colon = line.indexOf(':');
-    if (colon <= 0)
-        return false;
-    out = {line.left(colon), line.mid(colon + 1).trimmed()};
-    return true;
+    return splitLine(std::move(line), out);
 }
 
 CalibFileParser::State CalibFileParser::takeLine(State state, const QString& key, const QString& argument)
@@ -219,13 +249,12 @@ CalibFileParser::State CalibFileParser::takeHeaderLine(const QString& key, const
         block.format = argument;
         return State::Done;
     } else if (key == "TYPE") {
-        block.types << argument.simplified().split(' ', Qt::SkipEmptyParts);
+        block.types << splitWords(argument);
         block.data.resize(static_cast<int>(block.columnCount));
         m_rowsRead = 0;
         if (block.rowCount == 0)
             return completeBlock();
-        const bool listOfTexts = block.rowIdType == "NONE" && block.columnCount <= 1 && block.types.endsWith("STRING");
-        return listOfTexts ? State::StringRows : State::DataRows;
+        return isListOfTexts(block.rowIdType, block.columnCount, block.types) ? State::StringRows : State::DataRows;
     }
     return State::TableHeader;
 }

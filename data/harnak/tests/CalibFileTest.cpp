@@ -169,6 +169,149 @@ TEST(CalibFile, RefusesToWriteWhatCannotBeReadBackOrOutgrowsTheText)
     }
 }
 
+TEST(CalibFile, WritesEachCharacterSoThatTheTextGivesTheSameImageOrRefusesIt)
+{
+    const CalibFileParser base = calibSet(calibTable("STRING", "STRING", "k m", "STRING CHAR10", {"r \"v\" w"}) +
+                                          calibTable("NONE", "NONE", "", "STRING", {"\"t\""}));
+    // What the reader changes: a comment sign or a line break anywhere, and a double quote in a table; in a token
+    // of a table, white space other than single blanks, and in a type word any white space; and white space at the
+    // end of a line that is read whole.
+    const QString spaces = QString::fromLatin1("\t\v\f \x85\xA0");
+    const auto holdsAny = [](const QString& text, const QString& characters) {
+        return std::any_of(text.begin(), text.end(), [&](QChar c) { return characters.contains(c); });
+    };
+    enum Reading { Token, Word, LineEnd };
+    const auto isRefused = [&](const QString& text, Reading reading) {
+        if (holdsAny(text, "#\n\r"))
+            return true;
+        switch (reading) {
+        case Token: return holdsAny(text, QString(spaces).remove(' ') + '"') || text.contains("  ");
+        case Word: return holdsAny(text, spaces + '"');
+        case LineEnd: return !text.isEmpty() && spaces.contains(text.back());
+        }
+        return false;
+    };
+    using Place = void (*)(CalibFileParser&, const QString&);
+    const struct
+    {
+        const char* name;
+        Reading reading;
+        Place place;
+    } places[] = {
+        {"row identifier", Token, [](CalibFileParser& set, const QString& text) { set.blocks[0].rowIds[0] = text; }},
+        {"column identifier", Token,
+         [](CalibFileParser& set, const QString& text) { set.blocks[0].columnIds[0] = text; }},
+        {"STRING value", Token, [](CalibFileParser& set, const QString& text) { set.blocks[0].data[0][0] = text; }},
+        {"CHAR10 value", Token, [](CalibFileParser& set, const QString& text) { set.blocks[0].data[1][0] = text; }},
+        {"text of a list", Token, [](CalibFileParser& set, const QString& text) { set.blocks[1].data[0][0] = text; }},
+        {"type word", Word, [](CalibFileParser& set, const QString& text) { set.blocks[0].types[1] = "CHAR" + text; }},
+        {"identifier type", LineEnd,
+         [](CalibFileParser& set, const QString& text) { set.blocks[0].rowIdType = "STRING" + text; }},
+        {"update index", LineEnd, [](CalibFileParser& set, const QString& text) { set.updateIndex = "1" + text; }},
+    };
+    QStringList texts{"", " ", "  ", "   ", " a", "  a", "a ", "a  ", "a b", "a  b", "a   b", " a b "};
+    for (int code = 1; code <= 0xFF; ++code)
+        texts << QChar(code) << QString("a%1b").arg(QChar(code));
+
+    Bytes image;
+    ASSERT_TRUE(writeImage(base, image));
+    for (const auto& [name, reading, place] : places) {
+        for (const QString& text : texts) {
+            CalibFileParser set = base;
+            place(set, text);
+            const std::string where = std::string(name) + " with " + text.toLatin1().toHex(' ').toStdString();
+            std::ostringstream stream;
+            CaptureStderr();
+            const bool written = set.writeToFile(stream, false, false);
+            const std::string message = GetCapturedStderr();
+            EXPECT_EQ(written, !isRefused(text, reading)) << where << ": " << message;
+            if (!written) {
+                EXPECT_EQ(stream.str(), "") << where;
+                EXPECT_EQ(message.rfind("can't write \"USER_21000\": ", 0), 0u) << where << ": " << message;
+                continue;
+            }
+            EXPECT_EQ(message, "") << where;
+            Bytes before;
+            Bytes after;
+            CaptureStderr();
+            const bool stored = writeImage(set, before);
+            EXPECT_EQ(writeImage(parseCalibText(QByteArray::fromStdString(stream.str()), "USER_21000"), after), stored)
+                << where;
+            GetCapturedStderr();
+            EXPECT_EQ(hexOf(after), hexOf(before)) << where;
+        }
+    }
+}
+
+TEST(CalibFile, NamesTheTextThatWouldNotReadBackAsItWas)
+{
+    const CalibFileParser base =
+        calibSet(calibTable("NONE", "INT8", "1 2", "STRING STRING", {"\"x\" \"y\"", "\"z\" \"w\"", "\"u\" \"v\""}));
+    const QString table = "can't write \"USER_21000\": table 0: ";
+    using Change = void (*)(CalibFileParser&);
+    const struct
+    {
+        Change change;
+        QString message;
+    } cases[] = {
+        // In three rows, these would be read back as more rows than values, in the wrong rows.
+        {[](CalibFileParser& set) {
+             set.blocks[0].data[0] = QStringList{"a#b", "c\rd", "e\nf"};
+         },
+         table + "\"a#b\" would be read back as \"\\\"a\""},
+        {[](CalibFileParser& set) { set.blocks[0].data[1][1] = "c\rd"; },
+         table + "\"c\\rd\" would be read back as \"cd\""},
+        {[](CalibFileParser& set) { set.blocks[0].data[1][1] = "e\nf"; },
+         table + "\"e\\nf\" would be read back as \"\\\"e\""},
+        {[](CalibFileParser& set) { set.blocks[0].columnIds[1] = "#"; }, table + "\"#\" would be lost"},
+        {[](CalibFileParser& set) { set.blocks[0].data[0][0] = "a\tb"; },
+         table + "\"a\\tb\" would be read back as \"a b\""},
+        {[](CalibFileParser& set) { set.blocks[0].data[0][0] = "a  b"; },
+         table + "\"a  b\" would be read back as \"a b\""},
+        {[](CalibFileParser& set) { set.blocks[0].data[0][0] = QString::fromLatin1("a\xA0"); },
+         table + "\"a\\xa0\" would be read back as \"a \""},
+        // The Latin-1 bytes of the line are UTF-8 too, and the reader takes them for UTF-8.
+        {[](CalibFileParser& set) { set.blocks[0].data[1][0] = "Ã©"; }, table + "\"Ã©\" would be read back as \"é\""},
+        // Latin-1 has no euro sign: the text would hold a question mark.
+        {[](CalibFileParser& set) { set.blocks[0].data[1][0] = "5 €"; },
+         table + "\"5 €\" would be read back as \"5 ?\""},
+        {[](CalibFileParser& set) { set.blocks[0].types[0] = "STRING "; },
+         table + "\"STRING \" would be read back as \"\\\"STRING\""},
+        {[](CalibFileParser& set) { set.blocks[0].columnIdType = "INT8#"; },
+         table + "\"INT8#\" would be read back as \"INT8\""},
+        {[](CalibFileParser& set) { set.updateIndex = "1.05\nROWS: 9"; },
+         "can't write \"USER_21000\": the update index \"1.05\\nROWS: 9\" would be read back as \"1.05\""},
+        {[](CalibFileParser& set) { set.identifier = "USER_21000 "; },
+         "can't write \"USER_21000 \": the identifier \"USER_21000 \" would be read back as \"USER_21000\""},
+    };
+    for (const auto& [change, message] : cases) {
+        CalibFileParser set = base;
+        change(set);
+        std::ostringstream stream;
+        CaptureStderr();
+        EXPECT_FALSE(set.writeToFile(stream, false, false)) << message.toStdString();
+        EXPECT_EQ(GetCapturedStderr(), (message + '\n').toLocal8Bit().toStdString());
+        EXPECT_EQ(stream.str(), "");
+    }
+
+    // Another character that is no UTF-8 keeps the line Latin-1, and the same text comes back.
+    CalibFileParser set = base;
+    set.blocks[0].data[0][0] = "é";
+    set.blocks[0].data[1][0] = "Ã©";
+    const CalibFileParser readBack = parseCalibText(textOf(set), "USER_21000");
+    EXPECT_EQ(contentsOf(readBack.blocks[0]), "0,1,2 / 1,2 / é,z,u / Ã©,w,v");
+
+    // A line of a file that is Latin-1 only because of its key. Written with a row number for its key, the bytes of
+    // its value would be read as UTF-8.
+    const CalibFileParser file =
+        calibSet(calibTable("NONE", "NONE", "", "STRING", {"\"\xC3\xA9\""}).replace("row:", "r\xC4:"));
+    EXPECT_EQ(contentsOf(file.blocks[0]), "0 / 0 / Ã©");
+    std::ostringstream stream;
+    CaptureStderr();
+    EXPECT_FALSE(file.writeToFile(stream, false, false));
+    EXPECT_EQ(GetCapturedStderr(), (table + "\"Ã©\" would be read back as \"é\"\n").toLocal8Bit().toStdString());
+}
+
 TEST(CalibFile, RefusesCountsATableCannotHoldAndCountsGivenTwice)
 {
     const struct
@@ -358,5 +501,45 @@ TEST(CalibImage, RefusesWhatItCannotStore)
         Bytes header;
         ASSERT_TRUE(writeImage(CalibFileParser(identifier), header)) << identifier;
         EXPECT_EQ(readField<std::uint16_t>(header, 0), number) << identifier;
+    }
+}
+
+TEST(CalibImage, StoresAnUpdateIndexThatItsFieldHoldsSignedOrUnsigned)
+{
+    const struct
+    {
+        const char* updateIndex;
+        int stored; ///< the 16-bit field, or -1 for a refusal
+    } cases[] = {
+        {"-327.68", 0x8000},
+        {"-1", 0xFF9C},
+        {"1.05", 105},
+        {"327.67", 0x7FFF},
+        // HwDatablock2Edition::getUpdateIndex() reads this as -255.36, the datablock access of Dresk as 400.00.
+        {"400.00", 0x9C40},
+        {"655.35", 0xFFFF},
+        {"655.36", -1},
+        {"700.00", -1},
+        {"-327.69", -1},
+        {"-400.00", -1},
+        {"21474836.47", -1},
+        {"nan", -1},
+    };
+    for (const auto& [updateIndex, stored] : cases) {
+        CalibFileParser parser("USER_1");
+        parser.updateIndex = updateIndex;
+        Bytes image;
+        CaptureStderr();
+        EXPECT_EQ(writeImage(parser, image), stored >= 0) << updateIndex;
+        const std::string message = GetCapturedStderr();
+        if (stored < 0) {
+            EXPECT_EQ(message, "can't write the image of \"USER_1\": the update index \"" + std::string(updateIndex) +
+                                   "\" is out of range\n");
+            EXPECT_TRUE(image.empty()) << updateIndex;
+        } else {
+            EXPECT_EQ(message, "") << updateIndex;
+            ASSERT_EQ(image.size(), 14u) << updateIndex;
+            EXPECT_EQ(readField<std::uint16_t>(image, 12), stored) << updateIndex;
+        }
     }
 }

@@ -53,17 +53,28 @@ public:
     QString getUpdateIndex() const { return updateIndex; }
     void setFileName(const QString& name) { fileName = name; }
 
-    /// Writes the set as text and leaves the stream in fixed notation. False, with nothing written and a message on
-    /// standard error, when an identifier, a type word or a value holds a double quote, which the text cannot carry,
-    /// or when the text would be longer than a set read from a file of this size may make (1 MiB and 100 bytes for
-    /// each byte read).
+    /// Writes the set as text, in Latin-1, and leaves the stream in fixed notation. False, with nothing written and a
+    /// message on standard error that names the text and where it stands, when the text would not read back as the set
+    /// identifier, the update index, a type word, a row or column identifier or a value that it holds, or when the
+    /// text would be longer than a set read from a file of this size may make (1 MiB and 100 bytes for each byte
+    /// read). So it refuses:
+    /// - a double quote in a table's identifier, type word or value: the format has no escape;
+    /// - a '#', read as the start of a comment, and a line feed or a carriage return;
+    /// - in a table's identifier, type word or value, other white space than single blanks: tab, vertical tab, form
+    ///   feed, U+0085 and U+00A0 are read as blanks, and a run of blanks as one; in a type word, any blank;
+    /// - white space at either end of the set identifier, the update index or the type of the identifiers;
+    /// - a character above U+00FF, which Latin-1 lacks;
+    /// - a line whose Latin-1 bytes happen to be UTF-8, which is read as UTF-8 ("Ã©" as "é").
     bool writeToFile(std::ostream& out, bool noHeader, bool noEnd) const;
 
     /// Appends the set as the image of a second-edition datablock. With `noHeader`, `out` holds the header already.
     /// False, with `out` as it was and a message on standard error, when the identifier (after "USER_") is no block
-    /// number from 1 to 65534, the update index is no number, a table lacks types, rows or values, a value cannot be
-    /// stored, a table is empty (no rows, no columns and identifiers of type NONE, which the image cannot tell from the
-    /// end of its tables), or the image would be longer than its size field can say.
+    /// number from 1 to 65534, the update index is no number or its hundredths fit its 16-bit field neither signed nor
+    /// unsigned (below -327.68 or above 655.35), a table lacks types, rows or values, a value cannot be stored, a table
+    /// is empty (no rows, no columns and identifiers of type NONE, which the image cannot tell from the end of its
+    /// tables), or the image would be longer than its size field can say. An update index from 327.68 to 655.35 is
+    /// stored unsigned, as the datablock access of Dresk reads and writes it; HwDatablock2Edition::getUpdateIndex()
+    /// reads those bits as negative (400.00 as -255.36).
     bool writeToEepromFile(std::vector<unsigned char>& out, bool noHeader, bool, bool, bool padEnd) const;
 
     /// The code that a datablock has for a type word; 0 for an unknown word.
