@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <optional>
@@ -84,19 +85,25 @@ bool storeFixedPoint(Bytes& out, const QString& text)
     return true;
 }
 
+/// Latin-1 would hold a question mark for a character that it lacks, such as a euro sign from a UTF-8 file.
+bool isLatin1(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() <= 0xFF; });
+}
+
 template <int width>
 bool storeCharacters(Bytes& out, const QString& text)
 {
     const QByteArray bytes = text.toLatin1().leftJustified(width, '\0', true);
     out.insert(out.end(), bytes.begin(), bytes.end());
-    return true;
+    return isLatin1(text.left(width));
 }
 
 bool storeString(Bytes& out, const QString& text)
 {
     const QByteArray bytes = text.toLatin1() + '\0';
     out.insert(out.end(), bytes.begin(), bytes.end());
-    return true;
+    return isLatin1(text);
 }
 
 struct ValueType
@@ -152,9 +159,10 @@ std::optional<std::uint16_t> blockNumberOf(const QString& identifier)
 /// Why the image cannot hold a value or a table; empty when it holds it.
 using Refusal = QString;
 
-/// The field of the update index is signed in the Parts, but the datablock access of Dresk, through which the
-/// application reads its tables, reads and sets it unsigned. So it takes a number of hundredths that fits either way,
-/// from -327.68 to 655.35; from 327.68 on, HwDatablock2Edition::getUpdateIndex() reads the same bits as negative.
+/// The block's own accessor reads the field of the update index signed, but the datablock access of Dresk, through
+/// which the application reads its tables, reads and sets it unsigned. So it takes a number of hundredths that fits
+/// either way, from -327.68 to 655.35; from 327.68 on, HwDatablock2Edition::getUpdateIndex() reads the same bits as
+/// negative.
 std::variant<std::uint16_t, Refusal> hundredthsOf(const QString& updateIndex)
 {
     std::size_t used = 0;

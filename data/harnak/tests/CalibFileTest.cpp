@@ -437,6 +437,11 @@ TEST(CalibImage, RefusesWhatItCannotStore)
         {good + QByteArray(empty).replace("ROW_ID_TYPE: NONE", "ROW_ID_TYPE: none"), "table 1 is empty"},
         {calibTable("NONE", "NONE", "", "LONG_DOUBLE", {"1"}), "table 0: \"1\" can't be stored as LONG_DOUBLE"},
         {calibTable("NONE", "NONE", "", "FIX16D4", {"3.3"}), "table 0: \"3.3\" can't be stored as FIX16D4"},
+        // A file of the production tools is UTF-8, and Latin-1 has no euro sign.
+        {calibTable("NONE", "NONE", "", "STRING", {"\"5 \xE2\x82\xAC\""}),
+         "table 0: \"5 €\" can't be stored as STRING"},
+        {calibTable("NONE", "NONE", "", "CHAR5", {"\xE2\x82\xAC"}), "table 0: \"€\" can't be stored as CHAR5"},
+        {calibTable("NONE", "STRING", "\xE2\x82\xAC", "INT8", {"1"}), "table 0: \"€\" can't be stored as STRING"},
         {calibTable("NONE", "NONE", "", "INT8 INT8", {"1"}), "table 0 lacks the value of row 0, column 1"},
         {calibTable("NONE", "INT8", "1 2", "INT8", {"1"}), "table 0 has 1 type for 2 columns"},
         {calibTable("NONE", "NONE", "", "STRING", {'"' + QByteArray(65536, 'x') + '"'}),
@@ -456,7 +461,8 @@ TEST(CalibImage, RefusesWhatItCannotStore)
     for (const auto& [tables, message] : sets) {
         CaptureStderr();
         EXPECT_FALSE(writeImage(calibSet(tables), image)) << tables.left(100).constData();
-        EXPECT_EQ(GetCapturedStderr(), std::string("can't write the image of \"USER_21000\": ") + message + '\n');
+        EXPECT_EQ(GetCapturedStderr(),
+                  (QString("can't write the image of \"USER_21000\": ") + message + '\n').toLocal8Bit().toStdString());
     }
     Bytes withoutRows;
     EXPECT_TRUE(

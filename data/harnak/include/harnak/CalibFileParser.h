@@ -79,8 +79,8 @@ public:
 
     /// The code that a datablock has for a type word; 0 for an unknown word.
     static std::uint8_t typeToChar(const QString& word);
-    /// Appends the stored form of a value. A text that is no number of the type gives 0. False for LONG_DOUBLE and
-    /// for a fixed-point value that does not fit.
+    /// Appends the stored form of a value. A text that is no number of the type gives 0. False for LONG_DOUBLE, for a
+    /// fixed-point value that does not fit, and for a text with a character that Latin-1 lacks.
     static bool valueToByteArray(std::vector<unsigned char>& out, const QString& typeWord, const QString& text, bool);
 
     QString identifier;
