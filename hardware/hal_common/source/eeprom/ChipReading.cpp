@@ -12,11 +12,12 @@ constexpr std::uint64_t leastAllowance = std::uint64_t{1} << 20;
 constexpr std::uint64_t allowancePerStoreByte = 12;
 
 /// What the store may ask of the chip. A bus moves more bytes than it is asked for, as it moves whole words and the
-/// serial bus one byte more for each transfer of 27, so a sixteenth of the allowance is kept for that.
+/// serial bus one byte more for each transfer of 27, and the chip's first bytes are read apart once the reading goes on
+/// in memory: an eighth of the allowance is kept for that.
 std::uint64_t askedBytesAllowed(std::uint32_t storeSize)
 {
     const std::uint64_t allowance = std::max(leastAllowance, allowancePerStoreByte * storeSize);
-    return allowance - allowance / 16;
+    return allowance - allowance / 8;
 }
 
 } // namespace
@@ -35,6 +36,17 @@ void ChipReading::read(std::uint32_t address, std::uint8_t* buffer, std::uint32_
 {
     if (!m_whole && m_bytesRead + count + m_wholeSize > m_allowance)
         readWhole();
+    if (m_whole && address == 0) {
+        // A chip may answer a read of its first bytes by their number: the multiplier takes a second copy of its
+        // identity block when the first does not look like one. So those stay reads of the chip, once for each number.
+        const auto [start, isNew] = m_starts.try_emplace(count, count);
+        if (isNew) {
+            m_chip.readMemoryArray(0, start->second.data(), count);
+            m_bytesRead += count;
+        }
+        std::copy_n(start->second.begin(), count, buffer);
+        return;
+    }
     if (m_whole && m_whole->holds(address, address + count)) {
         std::copy_n(m_whole->bytes.begin() + address, count, buffer);
         return;

@@ -5,6 +5,7 @@
 #include <common/Bytes.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace VqTolm {
@@ -55,6 +56,7 @@ private:
     std::uint64_t m_bytesRead = 0;
     std::unique_ptr<const ChipImage> m_area;
     std::unique_ptr<const ChipImage> m_whole;
+    std::map<std::uint32_t, Bytes> m_starts; ///< reads at address 0 once the reading is in memory, by their length
 };
 
 } // namespace VqTolm
