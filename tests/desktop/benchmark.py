@@ -151,8 +151,6 @@ def measure_progress_listener(desk):
 
 def main(build):
     with Desk(build) as desk:
-        # Both programs start as on a user's desktop, with OpenGL.
-        del desk.environment["QT_XCB_GL_INTEGRATION"]
         desk.start_multiplier("dac", stdout=subprocess.DEVNULL)
         desk.start_generator("--quiet")
         measure_start(desk)

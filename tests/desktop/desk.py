@@ -50,9 +50,9 @@ class Desk(contextlib.ExitStack):
         self.build = pathlib.Path(build).resolve()
         self.folder = pathlib.Path(self.enter_context(tempfile.TemporaryDirectory()))
         self.data = self.folder / "Kestrom" / "ORV-Control"
-        # Without OpenGL: the Mesa driver that Qt would load keeps memory that the sanitizers count as leaked.
+        # With OpenGL, as on a user's desktop.
         self.environment = dict(
-            os.environ, QT_QPA_PLATFORM="xcb", QT_XCB_GL_INTEGRATION="none", XDG_DATA_HOME=str(self.folder), XDG_RUNTIME_DIR=str(self.folder),
+            os.environ, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=str(self.folder), XDG_RUNTIME_DIR=str(self.folder),
             VANTOR_USB=f"socket:{self.folder}/usb", VANTOR_VISA_LIBRARY=str(self.build / "bin" / "libSocketVisa.so"))
 
     def __enter__(self):
