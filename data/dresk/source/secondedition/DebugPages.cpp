@@ -236,7 +236,7 @@ std::ostream& HwDatablock2Edition::printDebugPageDetail(std::ostream& target, co
     // No image brings this page to its budget. It prints in the default format, and all it prints but the rows of a
     // table of rows alone takes bytes of the image: at most 34 characters for a column's type byte and 16 for each byte
     // of a row or an identifier. A table of rows alone prints at most 65,535 short rows, 513,603 bytes, half of the
-    // fixed allowance; the most that 64 KiB of column types print is 2.2 MB against 7.5 MB. The budget stays as the
+    // fixed allowance; the most that 64 KiB of column types print is 2.2 MB against 7.6 MB. The budget stays as the
     // guard that it is on the complete page, so that a wider value or a new section cannot make a page unbounded.
     OutputBudget budget(target, getImageLength());
     std::ostream& os = budget.stream();

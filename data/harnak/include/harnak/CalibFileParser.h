@@ -65,6 +65,8 @@ public:
     /// - white space at either end of the set identifier, the update index or the type of the identifiers;
     /// - a character above U+00FF, which Latin-1 lacks;
     /// - a line whose Latin-1 bytes happen to be UTF-8, which is read as UTF-8 ("Ã©" as "é").
+    /// The set identifier is written as it is, though a reader, which compares it in upper case, finds only one that
+    /// is in upper case.
     bool writeToFile(std::ostream& out, bool noHeader, bool noEnd) const;
 
     /// Appends the set as the image of a second-edition datablock. With `noHeader`, `out` holds the header already.

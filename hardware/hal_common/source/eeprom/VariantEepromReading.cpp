@@ -63,8 +63,13 @@ void HwVariantEepromBase::readBlocksFromDevice()
                        .arg(bytesRead)
                        .arg(designation()));
     });
+    // Reads of the store go to the chip again after the reading, however it ends.
+    const struct EndOfReading
+    {
+        std::unique_ptr<ChipReading>& reading;
+        ~EndOfReading() { reading.reset(); }
+    } end{m_reading};
     readAllBlocks();
-    m_reading.reset();
 }
 
 void HwVariantEepromBase::readAllBlocks()

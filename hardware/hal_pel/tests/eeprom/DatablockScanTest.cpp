@@ -23,14 +23,6 @@ bool copyIsIntact(std::uint32_t id, const Bytes& area, std::uint32_t offset, std
     return isDatablockIntact(id, block);
 }
 
-/// A second-edition block that holds the marker of an event counter in place of its CRC.
-Bytes eventCounter(std::uint16_t size)
-{
-    Bytes image = blockImage(secondEditionId + 1, size, 3);
-    writeField(image, 8, std::uint32_t{0x2D2D0000} | size);
-    return image;
-}
-
 /// Words that add up to 0, under a header that claims far more than them.
 Bytes oldStyleCutShort(std::uint16_t length)
 {
@@ -55,7 +47,7 @@ Bytes damagedArea(std::mt19937& random, std::size_t size)
             blockImage(oldStyleId, blockSize, static_cast<std::uint8_t>(random())),
             blockImage(secondEditionId, static_cast<std::uint16_t>(blockSize + 4), static_cast<std::uint8_t>(random())),
             blockImage(counterId, blockSize, 1),
-            eventCounter(static_cast<std::uint16_t>(blockSize + 4)),
+            eventCounterImage(secondEditionId + 1, static_cast<std::uint16_t>(blockSize + 4)),
             oldStyleCutShort(blockSize),
             endMarker,
         };

@@ -240,38 +240,63 @@ TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
 
 TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
 {
-    // Each damaged header claims 64 kB, which is read again and again, and then scanned for the block behind it.
+    // Each damaged header claims 64 kB, which is read again and again, and then scanned for the block behind it. The
+    // last block is a counter, which the check tells by its marker.
     const Bytes damagedHeader = changed(changed(Bytes(4), 0, 20000), 2, 0xFFFF);
-    const auto damagedChip = [&](int blocks) {
-        Bytes chip = identImage("DET");
-        for (int block = 0; block < blocks; ++block)
-            chip = joined({chip, damagedHeader, blockImage(static_cast<std::uint16_t>(21000 + block), 12, 1)});
-        return joined({chip, endMarker});
+    const auto damage = [&](int blocks) {
+        Bytes bytes;
+        for (int block = 0; block < blocks; ++block) {
+            const auto id = static_cast<std::uint16_t>(21000 + block);
+            bytes =
+                joined({bytes, damagedHeader, block + 1 < blocks ? blockImage(id, 12, 1) : eventCounterImage(id, 12)});
+        }
+        return joined({bytes, endMarker});
     };
-    const auto read = [&](int blocks) {
-        eeprom->load(0, damagedChip(blocks));
-        eeprom->clearLogs();
-        const TraceRecorder trace;
-        const Store store = open(eepromDevice);
-        int found = 0;
-        for (int block = 0; block < blocks; ++block)
-            found += !intactImage(store, static_cast<std::uint32_t>(21000 + block)).empty();
-        return std::tuple(found, eeprom->bytesRead(), trace.text().count("are no longer read again"));
+    const struct
+    {
+        const char* what;
+        Chip& chip;
+        HwESerialBusDevice device;
+        std::uint32_t damagedAt;
+        int blocks; ///< as many as the area holds
+        std::uint64_t allowance;
+        std::uint32_t claimed; ///< what a damaged header claims within the store
+    } chips[] = {
+        {"EEPROM", *eeprom, eepromDevice, 44, 124, std::uint64_t{1} << 20, 2047 - 44 - 16},
+        {"flash", *flash, flashDevice, sectorSize, 4095, 12 * std::uint64_t{13 * sectorSize - 1}, 0xFFFF},
     };
     setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
     const FennoxTestSaver traceSettings;
     HwDebug::setDebugLevel(HwObject::HwProtocolLevelWarning);
     HwDebug::setDebugMask(HwObject::HwProtocolTypeEeprom);
 
-    const auto [alone, readForOne, givenUpForOne] = read(1);
-    EXPECT_EQ(alone, 1);
-    EXPECT_GT(readForOne, 11u * (2047 - 44 - 16)) << "a damaged block gets its attempts";
-    EXPECT_EQ(givenUpForOne, 0);
+    for (const auto& test : chips) {
+        for (const int blocks : {1, test.blocks}) {
+            SCOPED_TRACE(std::string(test.what) + " with " + std::to_string(blocks) + " damaged headers");
+            test.chip.load(0, joined({identImage("DET"), endMarker}));
+            test.chip.load(test.damagedAt, damage(blocks));
+            test.chip.clearLogs();
+            const TraceRecorder trace;
+            const Store store = open(test.device);
 
-    const auto [found, bytesRead, givenUp] = read(124);
-    EXPECT_EQ(found, 124);
-    EXPECT_LE(bytesRead, std::size_t{1} << 20);
-    EXPECT_EQ(givenUp, 1);
+            int found = 0;
+            for (int block = 0; block < blocks; ++block)
+                found += !intactImage(store, static_cast<std::uint32_t>(21000 + block)).empty();
+            EXPECT_EQ(found, blocks);
+            const HwDatablock* counter = store->getDatablock(static_cast<std::uint32_t>(21000 + blocks - 1), nullptr);
+            ASSERT_NE(counter, nullptr);
+            EXPECT_EQ(counter->getDatablockClassTyp(), HwEDatablockClassTyp::EventCount);
+            const int givenUp = trace.text().count("are no longer read again");
+            if (blocks == 1) {
+                EXPECT_GT(test.chip.bytesRead(), 11 * test.claimed) << "a damaged block gets its attempts";
+                EXPECT_EQ(givenUp, 0);
+            } else {
+                EXPECT_LE(test.chip.bytesRead(), test.allowance);
+                EXPECT_GT(test.chip.bytesRead(), test.allowance / 2);
+                EXPECT_EQ(givenUp, 1);
+            }
+        }
+    }
 }
 
 TEST_F(StoreReading, MutatedChipCanBeReadReportedAndChanged)

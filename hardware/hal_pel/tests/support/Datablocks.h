@@ -30,6 +30,18 @@ inline Bytes blockImage(std::uint16_t id, std::uint16_t size, std::uint8_t fill)
     return block.getImage();
 }
 
+/// A second-edition block that holds the marker of an event counter in place of its CRC, as a counter does whose
+/// contents have changed since its CRC was made.
+inline Bytes eventCounterImage(std::uint16_t id, std::uint16_t size)
+{
+    Bytes image = blockImage(id, size, 3);
+    writeField(image, 8, std::uint32_t{readField<std::uint16_t>(HwDatablock::eventCountIdentifier, 0)} << 16 | size);
+    HwDatablock block(true);
+    block.setDataWithoutChecksumCheck(image.data(), size);
+    block.setChecksum(block.computeChecksum());
+    return block.getImage();
+}
+
 inline Bytes joined(std::initializer_list<Bytes> images)
 {
     Bytes all;
