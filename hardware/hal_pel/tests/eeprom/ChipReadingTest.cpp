@@ -27,44 +27,48 @@ public:
 
 TEST(ChipReading, ReadsNoMoreThanItsAllowanceAndThenGoesOnInMemory)
 {
-    constexpr std::uint32_t storeSize = 2047;
-    constexpr std::uint32_t blockSize = 2000;
-    CountingChip chip;
-    std::vector<std::uint64_t> givenUp;
-    ChipReading reading(chip, storeSize, [&](std::uint64_t bytesRead) { givenUp.push_back(bytesRead); });
+    // The larger of 1 MiB and twelve times the store.
+    for (const auto& [storeSize, allowance] : {std::pair<std::uint32_t, std::uint64_t>{2047, 1 << 20},
+                                               {13 * 0x10000 - 1, 12 * std::uint64_t{13 * 0x10000 - 1}}}) {
+        SCOPED_TRACE(storeSize);
+        CountingChip chip;
+        std::vector<std::uint64_t> givenUp;
+        ChipReading reading(chip, storeSize, [&](std::uint64_t bytesRead) { givenUp.push_back(bytesRead); });
 
-    // A damaged block claims most of the chip, and is read again and again.
-    Bytes block(blockSize);
-    int reads = 0;
-    for (; !reading.whole(); ++reads) {
-        const std::uint64_t before = chip.handedOut;
-        reading.read(40, block.data(), blockSize);
-        ASSERT_EQ(block[0], 40);
-        ASSERT_LT(reads, 1000);
-        if (!reading.whole()) {
-            EXPECT_EQ(chip.handedOut - before, blockSize) << "a read of the chip";
+        // A damaged block claims most of the chip, and is read again and again.
+        const std::uint32_t blockSize = std::min(storeSize - 100, 0xFFFFu);
+        Bytes block(blockSize);
+        int reads = 0;
+        for (; !reading.whole(); ++reads) {
+            const std::uint64_t before = chip.handedOut;
+            reading.read(40, block.data(), blockSize);
+            ASSERT_EQ(block[0], 40);
+            ASSERT_LT(reads, 1000);
+            if (!reading.whole()) {
+                EXPECT_EQ(chip.handedOut - before, blockSize) << "a read of the chip";
+            }
         }
-    }
-    EXPECT_GT(reads, 400);
-    EXPECT_LE(chip.handedOut, std::uint64_t{1} << 20);
-    EXPECT_EQ(givenUp, std::vector<std::uint64_t>{chip.handedOut});
+        EXPECT_LE(chip.handedOut, allowance);
+        EXPECT_GT(chip.handedOut, allowance / 2);
+        EXPECT_EQ(givenUp, std::vector<std::uint64_t>{chip.handedOut});
 
-    // From now on the chip is read no more, but for its first bytes, once for each length.
-    const std::uint64_t whole = chip.handedOut;
-    for (int round = 0; round < 3; ++round) {
-        reading.read(1, block.data(), blockSize);
-        EXPECT_EQ(block[0], 1);
-        EXPECT_EQ(block[blockSize - 1], static_cast<std::uint8_t>(blockSize));
-        for (const std::uint32_t count : {4u, 8u, 44u}) {
-            reading.read(0, block.data(), count);
-            EXPECT_EQ(block[count - 1], count);
+        // From now on the chip is read no more, but for its first bytes, once for each length.
+        const std::uint64_t whole = chip.handedOut;
+        for (int round = 0; round < 3; ++round) {
+            reading.read(1, block.data(), blockSize);
+            EXPECT_EQ(block[0], 1);
+            EXPECT_EQ(block[blockSize - 1], static_cast<std::uint8_t>(blockSize));
+            for (const std::uint32_t count : {4u, 8u, 44u}) {
+                reading.read(0, block.data(), count);
+                EXPECT_EQ(block[count - 1], count);
+            }
+            const ChipImage& image = reading.image(100, storeSize);
+            EXPECT_EQ(image.begin, 0u);
+            EXPECT_EQ(image.bytes[100], 100);
         }
-        const ChipImage& image = reading.image(100, storeSize);
-        EXPECT_EQ(image.begin, 0u);
-        EXPECT_EQ(image.bytes[100], 100);
+        EXPECT_EQ(chip.handedOut, whole + 4 + 8 + 44);
+        EXPECT_EQ(givenUp.size(), 1u);
     }
-    EXPECT_EQ(chip.handedOut, whole + 4 + 8 + 44);
-    EXPECT_EQ(givenUp.size(), 1u);
 }
 
 TEST(ChipReading, ReadsTheAreaOfTheRepairScansOnce)

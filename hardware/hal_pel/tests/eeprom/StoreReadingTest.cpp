@@ -258,12 +258,13 @@ TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
         Chip& chip;
         HwESerialBusDevice device;
         std::uint32_t damagedAt;
-        int blocks; ///< as many as the area holds
-        std::uint64_t allowance;
-        std::uint32_t claimed; ///< what a damaged header claims within the store
+        std::vector<int> blocks; ///< one, and as many as the area holds
+        std::uint32_t claimed;   ///< what a damaged header claims within the store
     } chips[] = {
-        {"EEPROM", *eeprom, eepromDevice, 44, 124, std::uint64_t{1} << 20, 2047 - 44 - 16},
-        {"flash", *flash, flashDevice, sectorSize, 4095, 12 * std::uint64_t{13 * sectorSize - 1}, 0xFFFF},
+        // The allowance of a store as large as the flash is tested with the reading alone: through the virtual bus
+        // the test would take long.
+        {"EEPROM", *eeprom, eepromDevice, 44, {1, 124}, 2047 - 44 - 16},
+        {"flash", *flash, flashDevice, sectorSize, {1}, 0xFFFF},
     };
     setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
     const FennoxTestSaver traceSettings;
@@ -271,7 +272,7 @@ TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
     HwDebug::setDebugMask(HwObject::HwProtocolTypeEeprom);
 
     for (const auto& test : chips) {
-        for (const int blocks : {1, test.blocks}) {
+        for (const int blocks : test.blocks) {
             SCOPED_TRACE(std::string(test.what) + " with " + std::to_string(blocks) + " damaged headers");
             test.chip.load(0, joined({identImage("DET"), endMarker}));
             test.chip.load(test.damagedAt, damage(blocks));
@@ -291,8 +292,7 @@ TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
                 EXPECT_GT(test.chip.bytesRead(), 11 * test.claimed) << "a damaged block gets its attempts";
                 EXPECT_EQ(givenUp, 0);
             } else {
-                EXPECT_LE(test.chip.bytesRead(), test.allowance);
-                EXPECT_GT(test.chip.bytesRead(), test.allowance / 2);
+                EXPECT_LE(test.chip.bytesRead(), std::size_t{1} << 20);
                 EXPECT_EQ(givenUp, 1);
             }
         }
