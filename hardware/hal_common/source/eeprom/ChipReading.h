@@ -30,8 +30,9 @@ struct ChipImage
 ///
 /// A block that fails its check is read again, up to 11 times: that is how a misread on the bus is overcome. But a
 /// damaged header may claim 64 kB, and damage may hold thousands of them. So a reading reads at most the larger of
-/// 1 MiB and 12 times the store's size: once the attempts have spent all of that but one store's size, the reading
-/// reads the whole chip once more and goes on in memory, where a block that fails its check has failed for good.
+/// 1 MiB and 12 times the store's size: once the attempts have spent all of that but an eighth and one store's size,
+/// the reading reads the whole chip once more and goes on in memory, where a block that fails its check has failed for
+/// good.
 class ChipReading
 {
 public:

@@ -220,7 +220,7 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
 TEST_F(StoreReading, RepairScanReadsADamagedSectorOnce)
 {
     // The headers in noise of the bytes 0x0B to 0x0F name only second-edition blocks, no counter block, which would
-    // pass with any contents, and claim less than 4 kB, which keeps the checks in memory quick.
+    // pass with any contents and end the scan.
     std::mt19937 random(7);
     Bytes noise(sectorSize / 2 - 140);
     std::generate(noise.begin(), noise.end(), [&random] { return static_cast<std::uint8_t>(0x0B + random() % 5); });
