@@ -14,6 +14,9 @@ constexpr std::uint32_t endBlockId = blockIdOf(HwEVariantEDresk::End);
 
 constexpr std::uint32_t blockHeaderSize = sizeof(HwSDatablockHeader);
 constexpr std::uint32_t endBlockSize = 4;
+/// What a reading takes a block's id from: a sector's last block leaves at least that much for the end marker, or the
+/// marker's id would take its second byte from the next sector.
+constexpr std::uint32_t blockIdSize = sizeof(std::uint16_t);
 
 /// Whether a header with this id closes a sector's blocks: the end marker, erased flash or zeros.
 constexpr bool endsBlockList(std::uint32_t id)

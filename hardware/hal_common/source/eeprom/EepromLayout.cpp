@@ -32,7 +32,7 @@ void pack(EepromLayout& layout, const EepromArea& area, Chooser chosen)
         place.sector = area.sector;
         place.address = address;
         address += place.size;
-        if (address >= area.end && !layout.misfit)
+        if (address + blockIdSize > area.end && !layout.misfit)
             layout.misfit = {place, area};
     }
     layout.changedAreas.push_back(area);

@@ -63,13 +63,19 @@ void HwVariantEepromBase::readBlocksFromDevice()
                        .arg(bytesRead)
                        .arg(designation()));
     });
-    // Reads of the store go to the chip again after the reading, however it ends.
-    const struct EndOfReading
-    {
-        std::unique_ptr<ChipReading>& reading;
-        ~EndOfReading() { reading.reset(); }
-    } end{m_reading};
-    readAllBlocks();
+    // Reads of the store go to the chip again after the reading, however it ends. A reading that a failing chip
+    // breaks off has listed part of the blocks at most, and a write laid out from those could overwrite the rest: so
+    // the store forgets them and reads the chip again at the next lookup.
+    try {
+        readAllBlocks();
+    } catch (...) {
+        m_reading.reset();
+        m_blocks.clear();
+        m_blockOrder.clear();
+        m_skippedAreas.clear();
+        throw;
+    }
+    m_reading.reset();
 }
 
 void HwVariantEepromBase::readAllBlocks()
@@ -79,7 +85,7 @@ void HwVariantEepromBase::readAllBlocks()
         const bool inStore = position.address < m_storeSize;
         const std::uint32_t id = inStore ? idOf(readBytes(position.address, endBlockSize)) : endBlockId;
         if (position.address == 0 && !isIdentityBlock(id)) {
-            m_skippedAreas.push_back(areaOf(0));
+            skipRestOfStore(0);
             return;
         }
         if (!endsBlockList(id)) {
@@ -185,9 +191,10 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
 {
     const std::uint32_t start = position.address;
     const std::uint32_t limit = repairLimit(position.sector);
-    const EepromArea rest{position.sector, start, areaOf(position.sector).end};
     if (start >= limit) {
-        m_skippedAreas.push_back(rest);
+        // The blocks in front have filled their sector, or run past it, and the reading ends here.
+        skipRestOfStore(start);
+        damaged.setDatablockToCorrupt(true);
         return true;
     }
 
@@ -205,7 +212,7 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
         if (next > start && isBlockAt(next, limit)) {
             position.address = next;
         } else {
-            m_skippedAreas.push_back(rest);
+            m_skippedAreas.push_back({{position.sector, start, areaOf(position.sector).end}, true});
             done = advanceToNextSector(position);
         }
     }
@@ -217,6 +224,18 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     damaged.setBlockSizeWithoutCalcChecksumm(static_cast<std::uint16_t>(length));
     damaged.setDatablockToCorrupt(true);
     return done;
+}
+
+/// A reading that ends early reads nothing behind: all of that counts as skipped, area by area, so that a write keeps
+/// the blocks there as it keeps those behind damage.
+void HwVariantEepromBase::skipRestOfStore(std::uint32_t address)
+{
+    while (address < m_storeSize) {
+        EepromArea area = areaOf(isFlash() ? address / m_sectorSize : 0);
+        area.begin = address;
+        m_skippedAreas.push_back({area, false});
+        address = area.end;
+    }
 }
 
 std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)

@@ -100,7 +100,8 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    if (!fits(layout) || !sparesHiddenBlocks(layout))
+    // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
+    if (!sparesHiddenBlocks(layout) || !fits(layout))
         return false;
     if (!isIdentityBlock(layout.places.front().id)) {
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
@@ -124,7 +125,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    if (!fits(layout) || !sparesHiddenBlocks(layout))
+    if (!sparesHiddenBlocks(layout) || !fits(layout))
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
@@ -177,13 +178,12 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
 /// them, so that has to wait until a reading with the repair scan has found them.
 bool HwVariantEepromBase::sparesHiddenBlocks(const EepromLayout& layout)
 {
-    for (const EepromArea& skipped : m_skippedAreas) {
+    for (const auto& [skipped, scannable] : m_skippedAreas) {
         const bool changes =
             std::any_of(layout.changedAreas.begin(), layout.changedAreas.end(),
                         [&](const EepromArea& area) { return area.begin < skipped.end && skipped.begin < area.end; });
         if (const std::optional<BlockPlace> hidden = changes ? findHiddenBlock(skipped) : std::nullopt) {
-            // The scan does not help a chip whose very first id is wrong.
-            const char* advice = m_blocks.empty() ? "" : ". Restart with KernelMisc/EepromCheckAndRepair=1";
+            const char* advice = scannable ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "";
             Pirrel().signal(HalError::eepromWriteDenied,
                             designation() + " is damaged: writing would destroy Datablock " + decimal(hidden->id) +
                                 " at Eeprom address 0X" + hexadecimal(hidden->address) + advice);
@@ -218,11 +218,17 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
     for (const EepromArea& area : layout.changedAreas) {
         EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
         pending.begin = std::min(pending.begin, area.begin);
-        const auto isRewritten = [&](const EepromArea& skipped) {
-            return area.begin <= skipped.begin && skipped.end <= area.end;
+        const auto isRewritten = [&](const SkippedArea& skipped) {
+            return area.begin <= skipped.area.begin && skipped.area.end <= area.end;
         };
         m_skippedAreas.erase(std::remove_if(m_skippedAreas.begin(), m_skippedAreas.end(), isRewritten),
                              m_skippedAreas.end());
+        // The block that marks where a reading ended holds none of the chip's bytes, and the layout does not carry
+        // it: it goes when its place is written over.
+        if (const auto stop = m_blocks.find(0); stop != m_blocks.end() &&
+                                                area.begin <= stop->second->getEepromAddress() &&
+                                                stop->second->getEepromAddress() < area.end)
+            m_blocks.erase(stop);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <dresk/HwDatablockEventCount.h>
 
+#include <array>
+#include <functional>
+
 namespace VqTolm {
 namespace {
 
@@ -9,6 +12,12 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+Bytes changed(Bytes image, std::size_t offset, std::uint16_t word)
+{
+    writeField(image, offset, word);
+    return image;
+}
 
 class StoreUpdate : public EepromFixture
 {
@@ -78,6 +87,8 @@ TEST_F(StoreUpdate, RefusedBlockLeavesStoreAndChipAsTheyWere)
         {blockImage(15020, 1804, 1), "DET at Sector : 0 with Sector size: 0X7ff.  Datablock with ID: 15021 and "
                                      "Datablock size : 0Xc8 is not stored at Eeprom address : 0X738"},
         {blockImage(15022, 1704, 1), "Datablock with ID: 15022"},
+        // It would leave one byte, where the end marker's id cannot stand whole.
+        {blockImage(15022, 1702, 1), "Datablock with ID: 15022 and Datablock size : 0X6a6 is not stored"},
     };
     const Store store = open(eepromDevice);
     for (const auto& [image, message] : cases) {
@@ -191,10 +202,24 @@ TEST_F(StoreUpdate, FullFlashSectorSparesItsNeighbour)
     EXPECT_TRUE(flash->erasedSectors().empty());
     EXPECT_TRUE(flash->pageWrites().empty());
 
-    // This leaves room for half of the end marker.
-    write(store, blockImage(11311, sectorSize - 22, 3));
-    EXPECT_EQ(takeErrors(), "");
-    EXPECT_EQ(bytesAt(*flash, 2 * sectorSize - 2, 22), joined({{0xFF, 0xFF}, counters}));
+    // What is left of the sector holds as much of the end marker as it can, and the next reading ends the sector's
+    // blocks there, unless the marker's id would take its second byte from the next sector.
+    for (const std::uint32_t left : {1u, 2u, 3u}) {
+        SCOPED_TRACE(left);
+        flash->clearLogs();
+        write(store, blockImage(11311, static_cast<std::uint16_t>(sectorSize - 20 - left), 3));
+        if (left == 1) {
+            EXPECT_THAT(takeErrors(), HasSubstr("-300,\";Insufficient space to store all received data to device, MWIF "
+                                                "at Sector : 1 with Sector size: 0X10000.  Datablock with ID: 11311"));
+            EXPECT_TRUE(flash->erasedSectors().empty());
+            EXPECT_TRUE(flash->pageWrites().empty());
+            continue;
+        }
+        EXPECT_EQ(takeErrors(), "");
+        EXPECT_EQ(bytesAt(*flash, 2 * sectorSize - left, left + 20),
+                  joined({Bytes(endMarker.begin(), endMarker.begin() + left), counters}));
+        EXPECT_EQ(placesOf(open(flashDevice)), placesOf(store));
+    }
 }
 
 TEST_F(StoreUpdate, BlocksHiddenBehindABrokenSizeAreNotWrittenOver)
@@ -233,6 +258,150 @@ TEST_F(StoreUpdate, BlocksHiddenBehindABrokenSizeAreNotWrittenOver)
         write(open(device), renewed);
         EXPECT_EQ(intactImage(open(device), id), renewed);
     }
+}
+
+TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
+{
+    const Bytes identity = identImage("MWIF");
+    const Bytes damagedBlock = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
+    const Bytes brokenSize = changed(blockImage(20003, 40, 3), 2, 8);
+    const Bytes leading = blockImage(20005, 100, 7);
+    const Bytes first = blockImage(20001, 0x8000, 1);
+    const Bytes second = blockImage(20002, 0x8000, 2);
+    const Bytes overrun = blockImage(11312, 0xFFFF, 5);
+    const Bytes behind = blockImage(20004, 40, 4);
+    const Bytes axis = blockImage(12040, 40, 1);
+    const Bytes table = blockImage(20006, 40, 6);
+    using Contents = std::vector<std::pair<std::uint32_t, Bytes>>;
+    const Contents laterSectors{{3 * sectorSize, joined({axis, endMarker})},
+                                {12 * sectorSize, joined({table, endMarker})}};
+
+    // Of blocks that the configuration puts into sector 2, nowhere (so into sector 12), sector 2, 3 and 0.
+    enum Write { Insert, InsertUnlisted, Accept, RemoveThenInsert, InsertInFirstSector };
+    const auto insert = [](const Store& store, const Bytes& image) {
+        store->insertDatablock(readField<std::uint16_t>(image, 0), newBlock(image), true);
+        store->writeVariantEepromData();
+    };
+    // The message whole, up to the quote that closes it.
+    const auto destroys = [](std::uint32_t id, std::uint32_t address, const char* advice = "") {
+        return QString("MWIF is damaged: writing would destroy Datablock %1 at Eeprom address 0X%2%3\"")
+            .arg(id)
+            .arg(address, 0, 16)
+            .arg(advice)
+            .toStdString();
+    };
+    const std::string destroysAxis = destroys(12040, 3 * sectorSize);
+    const std::string destroysTable = destroys(20006, 12 * sectorSize);
+    const std::string overrunMisfit =
+        "Datablock with ID: 11312 and Datablock size : 0Xffff is not stored at Eeprom address : 0X10000";
+    // Behind a reading that was stepped over, the repair scan would find the block.
+    const std::string destroysSkipped =
+        destroys(20004, 2 * sectorSize + 140, ". Restart with KernelMisc/EepromCheckAndRepair=1");
+    using Refusals = std::array<std::string, 5>;
+    const struct
+    {
+        const char* what;
+        Contents contents;
+        std::vector<Bytes> good;
+        std::uint16_t removable;
+        Refusals refusals; ///< for each write: what is refused, or nothing
+        bool scanReadsAll; ///< and so with the repair scan nothing is refused
+    } layouts[] = {
+        // The reading ends in front of the next sector, and so reads nothing behind.
+        {"a sector full to its last byte",
+         {{0, joined({identity, endMarker})},
+          {sectorSize, joined({first, second})},
+          {2 * sectorSize, joined({damagedBlock, behind, endMarker})}},
+         {identity, first, second, behind, axis, table},
+         20001,
+         {destroys(20004, 2 * sectorSize + 40), destroysTable, destroys(20004, 2 * sectorSize + 40), destroysAxis, ""},
+         false},
+        // Moved to sector 1, where it belongs, the counter would leave one byte for the end marker.
+        {"a block over a sector's end",
+         {{0, joined({identity, overrun, damagedBlock})}, {2 * sectorSize, joined({behind, endMarker})}},
+         {identity, overrun, behind, axis, table},
+         11312,
+         {destroys(20004, 2 * sectorSize), destroysTable, destroys(20004, 2 * sectorSize), destroysAxis, overrunMisfit},
+         false},
+        {"a damaged size inside a sector",
+         {{0, joined({identity, endMarker})}, {2 * sectorSize, joined({leading, brokenSize, behind, endMarker})}},
+         {identity, leading, behind, axis, table},
+         20005,
+         {destroysSkipped, "", destroysSkipped, destroysSkipped, ""},
+         true},
+    };
+
+    for (const auto& layout : layouts) {
+        for (const bool scan : {false, true}) {
+            for (const Write write : {Insert, InsertUnlisted, Accept, RemoveThenInsert, InsertInFirstSector}) {
+                SCOPED_TRACE(std::string(layout.what) + (scan ? " with" : " without") + " the scan, write " +
+                             std::to_string(write));
+                flash->load(0, Chip(Chip::Type::M25P80).contents());
+                for (const Contents& contents : {layout.contents, laterSectors}) {
+                    for (const auto& [address, bytes] : contents)
+                        flash->load(address, bytes);
+                }
+                setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+                const Store store = open(flashDevice);
+                takeErrors();
+
+                std::vector<Bytes> good = layout.good;
+                std::string refused;
+                // A change that is refused leaves the chip as it was.
+                const auto change = [&](const std::function<void()>& action) {
+                    const Bytes before = flash->contents();
+                    action();
+                    const std::string errors = takeErrors();
+                    if (errors.find("-240") == 0 || errors.find("-300") == 0) {
+                        EXPECT_TRUE(flash->contents() == before) << errors;
+                        refused += errors;
+                    }
+                };
+                switch (write) {
+                case Insert: change([&] { insert(store, blockImage(11304, 16, 9)); }); break;
+                case InsertUnlisted: change([&] { insert(store, blockImage(20010, 16, 9)); }); break;
+                case Accept: change([&] { StoreUpdate::write(store, blockImage(11304, 16, 9)); }); break;
+                case RemoveThenInsert:
+                    change([&] {
+                        if (!store->removeDatablock(layout.removable))
+                            return;
+                        good.erase(std::remove_if(good.begin(), good.end(),
+                                                  [&](const Bytes& image) {
+                                                      return readField<std::uint16_t>(image, 0) == layout.removable;
+                                                  }),
+                                   good.end());
+                    });
+                    change([&] { insert(store, blockImage(12041, 16, 9)); });
+                    break;
+                case InsertInFirstSector: change([&] { insert(store, blockImage(100, 16, 9)); }); break;
+                }
+
+                const std::string refusal = scan && layout.scanReadsAll ? "" : layout.refusals[write];
+                if (refusal.empty())
+                    EXPECT_EQ(refused, "");
+                else
+                    EXPECT_THAT(refused, HasSubstr(refusal));
+                const Bytes chip = flash->contents();
+                for (const Bytes& image : good) {
+                    EXPECT_TRUE(std::search(chip.begin(), chip.end(), image.begin(), image.end()) != chip.end())
+                        << "block " << readField<std::uint16_t>(image, 0) << " is lost";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StoreUpdate, BlockWhereAReadingEndedIsDamagedAndGoesWhenItsPlaceIsWritten)
+{
+    flash->load(0, joined({identImage("MWIF"), endMarker}));
+    flash->load(sectorSize, joined({blockImage(20001, 0x8000, 1), blockImage(20002, 0x8000, 2)}));
+    flash->load(2 * sectorSize, changed(blockImage(20003, 40, 3), 12, 0xDEAD));
+    const Store store = open(flashDevice);
+    EXPECT_EQ(placesOf(store), "0@131072 2@0 20001@65536 20002@98304 65535@44");
+    EXPECT_TRUE(store->getDatablock(0, nullptr)->isDatablockCorrupt());
+
+    write(store, blockImage(11304, 16, 9));
+    EXPECT_EQ(placesOf(store), "2@0 11304@131072 20001@65536 20002@98304 65535@44");
 }
 
 TEST_F(StoreUpdate, BlockSurvivesADamagedOneThatHasTakenItsId)

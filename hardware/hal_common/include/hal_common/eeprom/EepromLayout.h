@@ -45,7 +45,9 @@ struct EepromLayout
 
     BlockPlaces places;
     std::vector<EepromArea> changedAreas;
-    std::optional<Misfit> misfit; ///< The first block that does not fit. With one, the rest is void.
+    /// The first block that does not fit: it would end where the end marker's id has no room left in the area. With
+    /// one, the rest is void.
+    std::optional<Misfit> misfit;
 };
 
 /// A block takes the place of the one with its id, or else goes behind the last one. A missing identity block goes

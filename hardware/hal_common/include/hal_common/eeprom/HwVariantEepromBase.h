@@ -81,6 +81,13 @@ private:
         std::uint32_t address = 0;
     };
 
+    /// Bytes that the reading did not take blocks from, though good blocks may lie there.
+    struct SkippedArea
+    {
+        EepromArea area;
+        bool scannable; ///< whether a reading with the repair scan goes through them
+    };
+
     static constexpr const char* unknownName = "Unknown";
 
     // Lookup
@@ -99,6 +106,7 @@ private:
     void addBlock(BlockPointer block, const Position& position);
     bool advanceToNextSector(Position& position) const;
     bool repairBlockArea(HwDatablock& damaged, Position& position);
+    void skipRestOfStore(std::uint32_t address);
     std::uint32_t repairLimit(std::uint32_t sector);
     std::optional<BlockPlace> findHiddenBlock(const EepromArea& area);
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
@@ -127,9 +135,9 @@ private:
     std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
-    std::vector<EepromArea> m_skippedAreas;               ///< Where the reading lost track of the blocks.
-    std::unique_ptr<ChipReading> m_reading;               ///< While the blocks are read.
-    std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
+    std::vector<SkippedArea> m_skippedAreas;
+    std::unique_ptr<ChipReading> m_reading;        ///< While the blocks are read.
+    std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
 };
 
 } // namespace VqTolm
