@@ -54,8 +54,10 @@ std::uint8_t VirtualMemoryChip::shift(std::uint8_t input)
     m_received.push_back(input);
     if (m_received[0] == ReadStatus && position > 0)
         return readStatus();
-    if (m_received[0] == Read && position == headerSize())
+    if (m_received[0] == Read && position == headerSize()) {
         m_readStart = address();
+        ++m_readsByStart[m_readStart];
+    }
     if (m_received[0] == Read && position >= headerSize() && !isBusy()) {
         ++m_bytesRead;
         return m_memory[(m_readStart + position - headerSize()) % m_memory.size()];
@@ -172,12 +174,20 @@ std::size_t VirtualMemoryChip::bytesRead() const
     return m_bytesRead;
 }
 
+std::size_t VirtualMemoryChip::readsAt(std::uint32_t address) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto reads = m_readsByStart.find(address);
+    return reads == m_readsByStart.end() ? 0 : reads->second;
+}
+
 void VirtualMemoryChip::clearLogs()
 {
     const std::lock_guard lock(m_mutex);
     m_pageWrites.clear();
     m_erasedSectors.clear();
     m_bytesRead = 0;
+    m_readsByStart.clear();
 }
 
 } // namespace VqTolm::Bench

@@ -130,12 +130,14 @@ TEST(CalibFile, ReadsBackWhatItWrites)
         calibSet(calibTable("INT8", "INT8", "1", "FLOAT", {}) +
                  calibTable("NONE", "NONE", "", "INT8 STRING", {"5 \"a b\"", "6 c"}) +
                  calibTable("NONE", "INT8", "4", "STRING", {"\"Grüße\"", "unquoted", '"' + longText + '"'}) +
-                 calibTable("CHAR5", "NONE", "", "CHAR5 INT8", {"\"r 1\" \"\" 7"}));
+                 calibTable("CHAR5", "NONE", "", "CHAR5 INT8", {"\"r 1\" \"\" 7"}) +
+                 // A carriage return is dropped wherever it stands, as text mode drops it.
+                 calibTable("NONE", "INT8", "1 2", "STRING STRING", {"\"a\rb\" \"c\""}));
     const QStringList expected{" / 1 / ", "0,1 / 0,1 / 5,6 / a b,c", "0,1,2 / 4 / Grüße,," + longText,
-                               "r 1 / 0,1 /  / 7"};
+                               "r 1 / 0,1 /  / 7", "0 / 1,2 / ab / c"};
 
     for (const CalibFileParser& parser : {written, parseCalibText(textOf(written), "USER_21000")}) {
-        ASSERT_EQ(parser.getBlockCount(), 4u);
+        ASSERT_EQ(parser.getBlockCount(), 5u);
         for (int table = 0; table < expected.size(); ++table)
             EXPECT_EQ(contentsOf(parser.blocks[table]), expected[table]);
     }

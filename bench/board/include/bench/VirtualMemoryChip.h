@@ -3,6 +3,7 @@
 #include <bench/VirtualSerialBus.h>
 #include <common/Bytes.h>
 
+#include <map>
 #include <mutex>
 
 namespace VqTolm::Bench {
@@ -46,6 +47,8 @@ public:
     std::vector<std::uint32_t> erasedSectors() const;
     /// The bytes of memory that reads have handed out, which is what reading costs on the board's serial bus.
     std::size_t bytesRead() const;
+    /// The read instructions that began at the address, however many bytes each of them went on to read.
+    std::size_t readsAt(std::uint32_t address) const;
     void clearLogs();
 
 private:
@@ -71,6 +74,7 @@ private:
     std::vector<PageWrite> m_pageWrites;
     std::vector<std::uint32_t> m_erasedSectors;
     std::size_t m_bytesRead = 0;
+    std::map<std::uint32_t, std::size_t> m_readsByStart;
 };
 
 } // namespace VqTolm::Bench

@@ -49,7 +49,9 @@ TEST(ChipReading, ReadsNoMoreThanItsAllowanceAndThenGoesOnInMemory)
             }
         }
         EXPECT_LE(chip.handedOut, allowance);
-        EXPECT_GT(chip.handedOut, allowance / 2);
+        // The attempts spend all but the eighth kept back, short of one read at most, and the whole chip comes out of
+        // that too. A sixteenth below that is room for a reading that also counts what a bus rounds its reads up by.
+        EXPECT_GT(chip.handedOut, allowance - allowance / 8 - allowance / 16);
         EXPECT_EQ(givenUp, std::vector<std::uint64_t>{chip.handedOut});
 
         // From now on the chip is read no more, but for its first bytes, once for each length.

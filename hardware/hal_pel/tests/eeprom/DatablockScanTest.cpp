@@ -71,6 +71,11 @@ TEST(DatablockScan, GivesTheVerdictOfTheCheckOnACopyAtEveryOffset)
         areas.push_back(damagedArea(random, 600 + random() % 900));
     areas.push_back({});
     areas.push_back({0xFF, 0xFF, 0, 0});
+    // An old-style block cut off at an odd length, as by the end of an EEPROM's store: its words add up to 0, and the
+    // odd byte behind them is no word of its sum.
+    Bytes cutOddly = joined({Bytes(100, 0xFF), oldStyleCutShort(47)});
+    cutOddly.back() = 0x5A;
+    areas.push_back(cutOddly);
 
     std::map<std::uint32_t, int> passed;
     testing::internal::CaptureStderr(); // the copies that fail say so

@@ -291,6 +291,8 @@ TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
             const int givenUp = trace.text().count("are no longer read again");
             if (blocks == 1) {
                 EXPECT_GT(test.chip.bytesRead(), 11 * test.claimed) << "a damaged block gets its attempts";
+                // Its id, then its header and what that claims at each of 11 attempts, and the area of the scan.
+                EXPECT_EQ(test.chip.readsAt(test.damagedAt), 1 + 11 * 2 + 1) << "reads of the damaged block";
                 EXPECT_EQ(givenUp, 0);
             } else {
                 EXPECT_LE(test.chip.bytesRead(), std::size_t{1} << 20);
