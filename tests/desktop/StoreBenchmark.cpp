@@ -1,8 +1,13 @@
-// Reads a board store of a 256 kB flash, four sectors of 64 kB behind an identity block, damaged throughout, with the
-// repair scan on. Prints, for benchmark.py, for one repeated byte and then for random bytes: the milliseconds of the
-// reading and of one CRC-32 pass over the same bytes. The flash lies in memory, so that the figures are those of the
-// store and not of a bus.
+// Reads board stores of flashes of 64 kB sectors behind an identity block, and prints for benchmark.py, in
+// milliseconds:
+// - of a 256 kB flash of four sectors damaged throughout, with the repair scan on, for one repeated byte and then for
+//   random bytes: the reading, and one CRC-32 pass over the same bytes;
+// - of a 1 MiB flash of 16 sectors full of pairs of 12-byte blocks, a damaged one and a good one behind it, with the
+//   repair scan off: the reading where each damaged block has the id of the good one behind it, and the reading where
+//   all damaged blocks have one id that no good block has.
+// The flash lies in memory, so that the figures are those of the store and not of a bus.
 
+#include <dresk/HwDatablock2Edition.h>
 #include <dresk/HwDatablockIdent.h>
 #include <hal_common/eeprom/HwVariantEepromBase.h>
 #include <taliq/TAVProperties.h>
@@ -19,8 +24,10 @@ using namespace VqTolm;
 namespace {
 
 constexpr std::uint32_t sectorSize = 0x10000;
-constexpr std::uint32_t sectorCount = 4;
 constexpr int runs = 5;
+// A block of a header and the CRC behind it, which covers the id and the size.
+constexpr std::uint16_t headerBlockSize = 12;
+constexpr std::size_t crcOffset = 8;
 
 class MemoryFlash : public IHwEepromAccess
 {
@@ -44,21 +51,68 @@ private:
 class FlashStore : public HwVariantEepromBase
 {
 public:
+    /// A sector for each 64 kB of the flash.
     explicit FlashStore(const Bytes& flash) : HwVariantEepromBase(nullptr)
     {
-        setFlashGeometry(sectorSize, sectorCount);
+        setFlashGeometry(sectorSize, static_cast<std::uint32_t>(flash.size() / sectorSize));
         useOwnChip(std::make_unique<MemoryFlash>(flash));
     }
 };
 
-Bytes damagedFlash(const std::function<std::uint8_t(std::uint8_t before)>& damage)
+Bytes identityImage(std::uint32_t sectors)
 {
     HwDatablockIdent ident;
-    ident.setEepromSize(sectorSize * sectorCount);
+    ident.setEepromSize(sectors * sectorSize);
     ident.setName("MWIF");
-    Bytes flash = ident.getImage();
-    while (flash.size() < sectorSize * sectorCount)
+    return ident.getImage();
+}
+
+Bytes damagedFlash(const std::function<std::uint8_t(std::uint8_t before)>& damage)
+{
+    constexpr std::uint32_t sectors = 4;
+    Bytes flash = identityImage(sectors);
+    while (flash.size() < sectors * sectorSize)
         flash.push_back(damage(flash.back()));
+    return flash;
+}
+
+Bytes headerBlock(std::uint16_t id)
+{
+    Bytes image(headerBlockSize);
+    writeField(image, 0, HwSDatablockHeader{id, headerBlockSize, 0, 0});
+    HwDatablock2Edition block;
+    block.setDataWithoutChecksumCheck(image.data(), headerBlockSize);
+    block.setChecksum32(block.computeChecksum32());
+    block.setChecksum(block.computeChecksum());
+    return block.getImage();
+}
+
+/// Pairs of a damaged block and a good one, each good one with an id of its own, in every sector up to a few erased
+/// bytes, which end the sector's blocks. Each damaged block has the id of the good one behind it, or else all have one
+/// id that no good block has.
+Bytes pairedFlash(bool twins)
+{
+    constexpr std::uint32_t sectors = 16;
+    constexpr std::uint32_t pairSize = 2 * headerBlockSize;
+    constexpr std::uint32_t endMarkerSize = 4;
+    const Bytes identity = identityImage(sectors);
+    Bytes flash(sectors * sectorSize, 0xFF);
+    std::copy(identity.begin(), identity.end(), flash.begin());
+    // Second-edition ids, which have a CRC: the first for damaged blocks without a twin, and the 16 sectors hold fewer
+    // pairs than there are ids behind it.
+    const std::uint16_t otherId = blockIdOf(HwEVariantEDresk::FirstSecondEdition);
+    std::uint16_t id = otherId + 1;
+    for (std::uint32_t sector = 0; sector < sectors; ++sector) {
+        const std::uint32_t end = (sector + 1) * sectorSize;
+        for (std::uint32_t address = sector == 0 ? static_cast<std::uint32_t>(identity.size()) : sector * sectorSize;
+             address + pairSize + endMarkerSize <= end; address += pairSize, ++id) {
+            Bytes damaged = headerBlock(twins ? id : otherId);
+            damaged[crcOffset] ^= 1;
+            const Bytes good = headerBlock(id);
+            std::copy(damaged.begin(), damaged.end(), flash.begin() + address);
+            std::copy(good.begin(), good.end(), flash.begin() + address + damaged.size());
+        }
+    }
     return flash;
 }
 
@@ -104,6 +158,12 @@ int main()
             static_cast<void>(checksum);
         });
         std::cout << reading << ' ' << crc << ' ';
+    }
+
+    TAVProperties::setIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0);
+    for (const bool twins : {true, false}) {
+        const Bytes flash = pairedFlash(twins);
+        std::cout << fastestMilliseconds([&] { FlashStore(flash).hasDatablock(2); }) << ' ';
     }
     std::cout << '\n';
 }

@@ -138,6 +138,8 @@ def measure_store(desk):
     figures = list(map(float, desk.start(desk.build / "bench" / "store-benchmark").stdout.read().split()))
     for what, (reading, crc) in zip(("one byte", "random bytes"), (figures[0:2], figures[2:4])):
         report_ratio(f"damaged 256 kB flash, {what} / CRC-32", reading, crc, "ms", 100)
+    twins, no_twins = figures[4:6]
+    report_ratio("damaged 1 MiB flash, good twins / none", twins, no_twins, "ms", 1.25)
 
 
 def measure_progress_listener(desk):

@@ -80,6 +80,25 @@ void HwVariantEepromBase::readBlocksFromDevice()
 
 void HwVariantEepromBase::readAllBlocks()
 {
+    // However the reading ends, the ids of damaged blocks that a good block has replaced leave the order here, in one
+    // pass: taking them out at each good block would cost it the whole order read so far.
+    const struct EndOfBlocks
+    {
+        std::vector<std::uint32_t>& order;
+        std::unordered_map<std::uint32_t, std::size_t>& replaced;
+        ~EndOfBlocks()
+        {
+            std::size_t kept = 0;
+            for (std::size_t place = 0; place < order.size(); ++place) {
+                const auto twin = replaced.find(order[place]);
+                if (twin == replaced.end() || place >= twin->second)
+                    order[kept++] = order[place];
+            }
+            order.resize(kept);
+            replaced.clear();
+        }
+    } end{m_blockOrder, m_replacedTwins};
+
     Position position;
     for (bool done = false; !done;) {
         const bool inStore = position.address < m_storeSize;
@@ -110,10 +129,11 @@ bool HwVariantEepromBase::readBlock(Position& position)
         if (!block)
             continue;
         position.address += block->getBlockSize();
-        // Damage to its id can give an earlier block the name of this one.
+        // Damage to its id can give an earlier block the name of this one. That block goes, and with it, at the end of
+        // the reading, every place of the id in the order so far.
         if (const auto twin = m_blocks.find(id); twin != m_blocks.end() && twin->second->isDatablockCorrupt()) {
             m_blocks.erase(twin);
-            m_blockOrder.erase(std::remove(m_blockOrder.begin(), m_blockOrder.end(), id), m_blockOrder.end());
+            m_replacedTwins[id] = m_blockOrder.size();
         }
         if (m_blocks.count(id) == 0)
             addBlock(std::move(block), start);

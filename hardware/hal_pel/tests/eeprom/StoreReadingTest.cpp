@@ -90,6 +90,15 @@ TEST_F(StoreReading, DamagedBlockDoesNotLoseTheBlocksBehindIt)
     flash->load(0, identImage("MWIF"));
     flash->load(12 * sectorSize, joined({damaged(blockImage(15021, 100, 1)), last, endMarker}));
     EXPECT_EQ(intactImage(open(flashDevice), 15022), last) << "in the last sector";
+
+    // A good block takes the places of the damaged ones of its id before it, and leaves a damaged one behind it alone.
+    const Bytes twin = blockImage(20033, 16, 3);
+    eeprom->load(0, joined({identImage("DET"), damaged(twin), last, damaged(twin), twin, damaged(last), endMarker}));
+    std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+    open(eepromDevice)->getAllDatablockData(&data, &size);
+    const std::unique_ptr<std::uint8_t[]> owner(data);
+    EXPECT_EQ(Bytes(data, data + size), joined({identImage("DET"), last, twin, last, endMarker}));
 }
 
 TEST_F(StoreReading, BlocksBehindABrokenSizeAreFoundOnlyByTheScan)

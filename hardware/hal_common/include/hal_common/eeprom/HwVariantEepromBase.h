@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace VqTolm {
 
@@ -132,8 +133,11 @@ private:
     QString m_name = unknownName;
     std::uint32_t m_sectorSize = 0; ///< 0 for an EEPROM.
     std::uint32_t m_sectorCount = 1;
-    std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
-    std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
+    std::map<std::uint32_t, BlockPointer> m_blocks; ///< By id, with one end marker.
+    std::vector<std::uint32_t> m_blockOrder;        ///< The ids by address.
+    /// While the blocks are read: by id, the length of m_blockOrder when a good block replaced a damaged one of the id.
+    /// The places of the id before it are taken out when the reading ends.
+    std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::vector<SkippedArea> m_skippedAreas;
     std::unique_ptr<ChipReading> m_reading;        ///< While the blocks are read.
