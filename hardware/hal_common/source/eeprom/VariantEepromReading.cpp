@@ -48,9 +48,7 @@ std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std:
 
 void HwVariantEepromBase::readBlocksFromDevice()
 {
-    m_blocks.clear();
-    m_blockOrder.clear();
-    m_skippedAreas.clear();
+    forgetBlocks();
     if (!m_eepromAccess) {
         errorPrintf("HwVariantEepromBase::readBlocksFromDevice: missing eepromAccess\n");
         return;
@@ -70,35 +68,37 @@ void HwVariantEepromBase::readBlocksFromDevice()
         readAllBlocks();
     } catch (...) {
         m_reading.reset();
-        m_blocks.clear();
-        m_blockOrder.clear();
-        m_skippedAreas.clear();
+        forgetBlocks();
         throw;
     }
     m_reading.reset();
+    dropReplacedTwins();
+}
+
+void HwVariantEepromBase::forgetBlocks()
+{
+    m_blocks.clear();
+    m_blockOrder.clear();
+    m_replacedTwins.clear();
+    m_skippedAreas.clear();
+}
+
+/// Takes the places of damaged blocks that a good block of their id has replaced out of the order, all in one pass:
+/// taking them out at each good block would cost the whole order read so far.
+void HwVariantEepromBase::dropReplacedTwins()
+{
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < m_blockOrder.size(); ++place) {
+        const auto twin = m_replacedTwins.find(m_blockOrder[place]);
+        if (twin == m_replacedTwins.end() || place >= twin->second)
+            m_blockOrder[kept++] = m_blockOrder[place];
+    }
+    m_blockOrder.resize(kept);
+    m_replacedTwins.clear();
 }
 
 void HwVariantEepromBase::readAllBlocks()
 {
-    // However the reading ends, the ids of damaged blocks that a good block has replaced leave the order here, in one
-    // pass: taking them out at each good block would cost it the whole order read so far.
-    const struct EndOfBlocks
-    {
-        std::vector<std::uint32_t>& order;
-        std::unordered_map<std::uint32_t, std::size_t>& replaced;
-        ~EndOfBlocks()
-        {
-            std::size_t kept = 0;
-            for (std::size_t place = 0; place < order.size(); ++place) {
-                const auto twin = replaced.find(order[place]);
-                if (twin == replaced.end() || place >= twin->second)
-                    order[kept++] = order[place];
-            }
-            order.resize(kept);
-            replaced.clear();
-        }
-    } end{m_blockOrder, m_replacedTwins};
-
     Position position;
     for (bool done = false; !done;) {
         const bool inStore = position.address < m_storeSize;

@@ -98,6 +98,8 @@ private:
 
     // Reading
     void readBlocksFromDevice();
+    void forgetBlocks();
+    void dropReplacedTwins();
     void readAllBlocks();
     void readChip(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count);
     bool readBlock(Position& position);
@@ -139,9 +141,9 @@ private:
     /// The places of the id before it are taken out when the reading ends.
     std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
-    std::vector<SkippedArea> m_skippedAreas;
-    std::unique_ptr<ChipReading> m_reading;        ///< While the blocks are read.
-    std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
+    std::vector<SkippedArea> m_skippedAreas;              ///< Where the reading lost track of the blocks.
+    std::unique_ptr<ChipReading> m_reading;               ///< While the blocks are read.
+    std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 
 } // namespace VqTolm
