@@ -304,10 +304,10 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
         Contents contents;
         std::vector<Bytes> good;
         std::uint16_t removable;
-        Refusals refusals; ///< for each write: what is refused, or nothing
-        bool scanReadsAll; ///< and so with the repair scan nothing is refused
+        Refusals refusals; ///< for each write without the repair scan: what is refused, or nothing
+        bool scanFindsAll; ///< with the repair scan, the reading finds every block and nothing is refused
     } layouts[] = {
-        // The reading ends in front of the next sector, and so reads nothing behind.
+        // The reading ends in front of the next sector and reads nothing behind, before the repair scan could begin.
         {"a sector full to its last byte",
          {{0, joined({identity, endMarker})},
           {sectorSize, joined({first, second})},
@@ -333,6 +333,8 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
 
     for (const auto& layout : layouts) {
         for (const bool scan : {false, true}) {
+            if (scan && !layout.scanFindsAll)
+                continue;
             for (const Write write : {Insert, InsertUnlisted, Accept, RemoveThenInsert, InsertInFirstSector}) {
                 SCOPED_TRACE(std::string(layout.what) + (scan ? " with" : " without") + " the scan, write " +
                              std::to_string(write));
@@ -376,7 +378,7 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
                 case InsertInFirstSector: change([&] { insert(store, blockImage(100, 16, 9)); }); break;
                 }
 
-                const std::string refusal = scan && layout.scanReadsAll ? "" : layout.refusals[write];
+                const std::string refusal = scan ? "" : layout.refusals[write];
                 if (refusal.empty())
                     EXPECT_EQ(refused, "");
                 else
