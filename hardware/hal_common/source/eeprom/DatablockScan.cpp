@@ -52,6 +52,14 @@ std::uint32_t shifted(std::uint32_t crc, std::uint32_t count)
     return multiplied(zeroBytePowers()[count], crc);
 }
 
+/// As HwDatablock::getBlockSize(), which takes the id of the image itself.
+std::uint32_t sizeOf(const std::uint8_t* block, std::uint32_t length)
+{
+    return readField<std::uint16_t>(block, length, 0) == endBlockId
+               ? endBlockSize
+               : readField<std::uint16_t>(block, length, offsetof(HwSDatablockHeader, size));
+}
+
 /// What an event counter holds in place of its CRC, as HwDatablock::getMagicIdentifierEventCount() gives it.
 std::uint32_t eventCountMarker(std::uint32_t size)
 {
@@ -79,10 +87,7 @@ bool DatablockScan::isIntact(std::uint32_t id, std::uint32_t offset, std::uint32
         static const auto endMarker = readField<std::uint32_t>(HwDatablockEnd().getImage(), 0);
         return readField<std::uint32_t>(block, length, 0) == endMarker;
     }
-    // As HwDatablock::getBlockSize(), which takes the id of the image itself.
-    const std::uint32_t size = readField<std::uint16_t>(block, length, 0) == endBlockId
-                                   ? endBlockSize
-                                   : readField<std::uint16_t>(block, length, offsetof(HwSDatablockHeader, size));
+    const std::uint32_t size = sizeOf(block, length);
     if (size < blockHeaderSize || length < blockHeaderSize)
         return false;
     if (hasOnlyChecksum16(id)) {
@@ -90,8 +95,13 @@ bool DatablockScan::isIntact(std::uint32_t id, std::uint32_t offset, std::uint32
         const std::uint32_t end = offset + std::min(size, length) / 2 * 2;
         return m_wordSums[end] == m_wordSums[offset];
     }
-    if (isAcceptedUnchecked(id))
-        return true;
+    return isAcceptedUnchecked(id) || carriesCrc(offset, length);
+}
+
+bool DatablockScan::carriesCrc(std::uint32_t offset, std::uint32_t length) const
+{
+    const std::uint8_t* block = m_bytes + offset;
+    const std::uint32_t size = sizeOf(block, length);
     if (size < crcEnd || size > length)
         return false;
     const auto stored = readField<std::uint32_t>(block, length, crcOffset);

@@ -18,6 +18,9 @@ public:
 
     /// Whether the `length` bytes at `offset` pass the check of blocks of this id. They lie inside the area.
     bool isIntact(std::uint32_t id, std::uint32_t offset, std::uint32_t length) const;
+    /// Whether they hold a block with a right CRC-32, or with the marker that an event counter keeps in its place: the
+    /// check of second-edition blocks, whatever the id.
+    bool carriesCrc(std::uint32_t offset, std::uint32_t length) const;
 
 private:
     /// The CRC-32 of a block of `size` bytes at `offset`, over all of it but bytes 4 to 11.

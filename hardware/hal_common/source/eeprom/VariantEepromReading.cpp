@@ -11,6 +11,8 @@
 #include <pirrel/Pirrel.h>
 #include <taliq/TAVProperties.h>
 
+#include <algorithm>
+
 namespace VqTolm {
 
 namespace {
@@ -26,6 +28,12 @@ std::uint32_t idOf(const Bytes& header)
 std::uint32_t sizeOf(const Bytes& header)
 {
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
+}
+
+bool overlapsAny(std::uint32_t begin, std::uint32_t end, const std::vector<EepromArea>& areas)
+{
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const EepromArea& area) { return begin < area.end && area.begin < end; });
 }
 
 /// The address of the first block behind `start` that passes its check, or `limit` when there is none. Each candidate
@@ -209,11 +217,11 @@ bool HwVariantEepromBase::advanceToNextSector(Position& position) const
 /// preserves them. True when nothing can follow.
 bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& position)
 {
-    const std::uint32_t start = position.address;
-    const std::uint32_t limit = repairLimit(position.sector);
-    if (start >= limit) {
+    const Position start = position;
+    const std::uint32_t limit = repairLimit(start.sector);
+    if (start.address >= limit) {
         // The blocks in front have filled their sector, or run past it, and the reading ends here.
-        skipRestOfStore(start);
+        skipRestOfStore(start.address);
         damaged.setDatablockToCorrupt(true);
         return true;
     }
@@ -223,23 +231,26 @@ bool HwVariantEepromBase::repairBlockArea(HwDatablock& damaged, Position& positi
     if (TAVProperties::getIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0, 0) == 1) {
         // The chip sits on a slow serial bus, so the scan reads its area once, and later scans of the same area,
         // which begin behind this one and end at the same limit, take their bytes from there.
-        scanned = &m_reading->image(start, limit);
-        position.address = firstBlockBehind(*scanned, start, limit);
+        scanned = &m_reading->image(start.address, limit);
+        position.address = firstBlockBehind(*scanned, start.address, limit);
         if (isFlash() && position.address == limit)
             position.sector = limit / m_sectorSize;
+        // No block ends in between, but one may begin there and reach beyond the limit.
+        m_skippedAreas.push_back({{start.sector, start.address, position.address}, false});
     } else {
-        const std::uint32_t next = start + sizeOf(readBytes(start, blockHeaderSize));
-        if (next > start && isBlockAt(next, limit)) {
+        const std::uint32_t next = start.address + sizeOf(readBytes(start.address, blockHeaderSize));
+        if (next > start.address && isBlockAt(next, limit)) {
             position.address = next;
+            m_skippedAreas.push_back({{start.sector, start.address, next}, true});
         } else {
-            m_skippedAreas.push_back({{position.sector, start, areaOf(position.sector).end}, true});
+            m_skippedAreas.push_back({{start.sector, start.address, areaOf(start.sector).end}, true});
             done = advanceToNextSector(position);
         }
     }
 
-    const std::uint32_t length = std::min(position.address - start, largestBlockSize);
-    const auto kept = scanned ? scanned->bytes.begin() + (start - scanned->begin) : Bytes::const_iterator();
-    const Bytes image = scanned ? Bytes(kept, kept + length) : readBytes(start, length);
+    const std::uint32_t length = std::min(position.address - start.address, largestBlockSize);
+    const auto kept = scanned ? scanned->bytes.begin() + (start.address - scanned->begin) : Bytes::const_iterator();
+    const Bytes image = scanned ? Bytes(kept, kept + length) : readBytes(start.address, length);
     damaged.setDataWithoutChecksumCheck(image.data(), length);
     damaged.setBlockSizeWithoutCalcChecksumm(static_cast<std::uint16_t>(length));
     damaged.setDatablockToCorrupt(true);
@@ -269,21 +280,69 @@ std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
     return std::min(identIntact && !isFlash() ? ident.getEepromSize() : areaOf(sector).end, m_storeSize);
 }
 
-/// The first block in the area that has a right checksum and of which the store holds no good copy.
-std::optional<BlockPlace> HwVariantEepromBase::findHiddenBlock(const EepromArea& area)
+/// The first good block that the store does not hold, and that would lose bytes where the areas are rewritten. It
+/// begins where the reading took no good block from, and may reach beyond that into bytes that the reading did read.
+std::optional<HwVariantEepromBase::HiddenBlock>
+HwVariantEepromBase::findHiddenBlock(const std::vector<EepromArea>& changedAreas)
 {
-    const Bytes bytes = readBytes(area.begin, area.end - std::min(area.begin, area.end));
-    const DatablockScan scan(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    for (std::uint32_t offset = 0; offset < bytes.size(); ++offset) {
-        const auto header = readField<HwSDatablockHeader>(bytes, offset);
-        const auto stored = m_blocks.find(header.id);
-        if (endsBlockList(header.id) || isAcceptedUnchecked(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
-            (stored != m_blocks.end() && !stored->second->isDatablockCorrupt()))
-            continue;
-        if (scan.isIntact(header.id, offset, header.size))
-            return BlockPlace{header.id, header.size, area.sector, area.begin + offset};
+    // Such a block begins no further in front of a rewritten area than a header can claim.
+    std::vector<EepromArea> reaches;
+    for (const EepromArea& area : changedAreas)
+        reaches.push_back({area.sector, area.begin - std::min(area.begin, std::uint32_t{UINT16_MAX}), area.end});
+    std::vector<SkippedArea> starts;
+    for (const auto& [skipped, scannable] : m_skippedAreas) {
+        for (const EepromArea& reach : reaches) {
+            const std::uint32_t begin = std::max(skipped.begin, reach.begin);
+            const std::uint32_t end = std::min(skipped.end, reach.end);
+            if (begin < end)
+                starts.push_back({{skipped.sector, begin, end}, scannable});
+        }
+    }
+    std::sort(starts.begin(), starts.end(),
+              [](const SkippedArea& a, const SkippedArea& b) { return a.area.begin < b.area.begin; });
+
+    // What the blocks that begin there can hold is read once for all of them.
+    const auto reachOf = [this](const EepromArea& area) {
+        return std::min(area.end + UINT16_MAX, std::max(area.end, m_storeSize));
+    };
+    for (std::size_t first = 0, last = 0; first < starts.size(); first = last) {
+        const std::uint32_t begin = starts[first].area.begin;
+        std::uint32_t end = reachOf(starts[first].area);
+        for (last = first + 1; last < starts.size() && starts[last].area.begin < end; ++last)
+            end = std::max(end, reachOf(starts[last].area));
+
+        const Bytes bytes = readBytes(begin, end - begin);
+        const DatablockScan scan(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        std::uint32_t scanned = begin;
+        for (std::size_t index = first; index < last; ++index) {
+            const auto& [area, scannable] = starts[index];
+            for (std::uint32_t address = std::max(scanned, area.begin); address < area.end; ++address) {
+                if (const auto place = hiddenBlockAt(bytes, scan, address - begin, address, changedAreas))
+                    return HiddenBlock{*place, scannable};
+            }
+            scanned = std::max(scanned, area.end);
+        }
     }
     return std::nullopt;
+}
+
+std::optional<BlockPlace> HwVariantEepromBase::hiddenBlockAt(const Bytes& bytes, const DatablockScan& scan,
+                                                             std::uint32_t offset, std::uint32_t address,
+                                                             const std::vector<EepromArea>& changedAreas) const
+{
+    const auto header = readField<HwSDatablockHeader>(bytes, offset);
+    if (endsBlockList(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
+        !overlapsAny(address, address + header.size, changedAreas))
+        return std::nullopt;
+    if (const auto stored = m_blocks.find(header.id); stored != m_blocks.end() && !stored->second->isDatablockCorrupt())
+        return std::nullopt;
+    // A counter passes its check with any bytes, so in damage there would be counters everywhere. A real one holds a
+    // right CRC, or the marker that its changes leave in place of that.
+    const bool intact = isAcceptedUnchecked(header.id) ? scan.carriesCrc(offset, header.size)
+                                                       : scan.isIntact(header.id, offset, header.size);
+    if (!intact)
+        return std::nullopt;
+    return BlockPlace{header.id, header.size, isFlash() ? address / m_sectorSize : 0, address};
 }
 
 void HwVariantEepromBase::signalBlockError(int code, std::uint32_t id, const Position& position) const

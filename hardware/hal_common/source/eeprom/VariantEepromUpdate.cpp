@@ -100,8 +100,7 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
-    if (!sparesHiddenBlocks(layout) || !fits(layout))
+    if (!mayApply(layout))
         return false;
     if (!isIdentityBlock(layout.places.front().id)) {
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
@@ -116,7 +115,8 @@ bool HwVariantEepromBase::insert(BlockPointer block)
 bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
 {
     const HwDatablock* block = findDatablock(id);
-    if (!block) {
+    // The block where a reading ended stands for none of the chip's bytes.
+    if (!block || id == readingStopId) {
         Pirrel().signal(HalError::datablockNotFound, " Datablock ID: " + decimal(id));
         return false;
     }
@@ -125,7 +125,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    if (!sparesHiddenBlocks(layout) || !fits(layout))
+    if (!mayApply(layout))
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
@@ -161,6 +161,12 @@ std::vector<ConfiguredSector> HwVariantEepromBase::configuredSectors() const
     return sectors;
 }
 
+bool HwVariantEepromBase::mayApply(const EepromLayout& layout)
+{
+    // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
+    return sparesHiddenBlocks(layout) && fits(layout);
+}
+
 bool HwVariantEepromBase::fits(const EepromLayout& layout) const
 {
     if (!layout.misfit)
@@ -174,23 +180,18 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
     return false;
 }
 
-/// Behind a damaged header there may be good blocks that the reading never reached. Rewriting their area would destroy
-/// them, so that has to wait until a reading with the repair scan has found them.
+/// Behind damage there may be good blocks that the reading never reached. Rewriting their bytes would destroy them, so
+/// that has to wait until a reading has found them, where the repair scan can.
 bool HwVariantEepromBase::sparesHiddenBlocks(const EepromLayout& layout)
 {
-    for (const auto& [skipped, scannable] : m_skippedAreas) {
-        const bool changes =
-            std::any_of(layout.changedAreas.begin(), layout.changedAreas.end(),
-                        [&](const EepromArea& area) { return area.begin < skipped.end && skipped.begin < area.end; });
-        if (const std::optional<BlockPlace> hidden = changes ? findHiddenBlock(skipped) : std::nullopt) {
-            const char* advice = scannable ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "";
-            Pirrel().signal(HalError::eepromWriteDenied,
-                            designation() + " is damaged: writing would destroy Datablock " + decimal(hidden->id) +
-                                " at Eeprom address 0X" + hexadecimal(hidden->address) + advice);
-            return false;
-        }
-    }
-    return true;
+    const std::optional<HiddenBlock> hidden = findHiddenBlock(layout.changedAreas);
+    if (!hidden)
+        return true;
+    const char* advice = hidden->scannable ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "";
+    Pirrel().signal(HalError::eepromWriteDenied, designation() + " is damaged: writing would destroy Datablock " +
+                                                     decimal(hidden->place.id) + " at Eeprom address 0X" +
+                                                     hexadecimal(hidden->place.address) + advice);
+    return false;
 }
 
 void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
@@ -223,12 +224,20 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
         };
         m_skippedAreas.erase(std::remove_if(m_skippedAreas.begin(), m_skippedAreas.end(), isRewritten),
                              m_skippedAreas.end());
-        // The block that marks where a reading ended holds none of the chip's bytes, and the layout does not carry
-        // it: it goes when its place is written over.
-        if (const auto stop = m_blocks.find(0); stop != m_blocks.end() &&
-                                                area.begin <= stop->second->getEepromAddress() &&
-                                                stop->second->getEepromAddress() < area.end)
+        // The block where a reading ended holds none of the chip's bytes, and the layout does not carry it: it goes
+        // when its place is written over.
+        if (const auto stop = m_blocks.find(readingStopId); stop != m_blocks.end() &&
+                                                            area.begin <= stop->second->getEepromAddress() &&
+                                                            stop->second->getEepromAddress() < area.end)
             m_blocks.erase(stop);
+    }
+    // Until then it keeps its place in the order.
+    if (const auto stop = m_blocks.find(readingStopId); stop != m_blocks.end()) {
+        const std::uint32_t address = stop->second->getEepromAddress();
+        m_blockOrder.insert(
+            std::find_if(m_blockOrder.begin(), m_blockOrder.end(),
+                         [&](std::uint32_t id) { return m_blocks.at(id)->getEepromAddress() > address; }),
+            readingStopId);
     }
 }
 

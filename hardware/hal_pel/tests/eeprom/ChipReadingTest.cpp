@@ -48,9 +48,9 @@ TEST(ChipReading, ReadsNoMoreThanItsAllowanceAndThenGoesOnInMemory)
                 EXPECT_EQ(chip.handedOut - before, blockSize) << "a read of the chip";
             }
         }
-        EXPECT_LE(chip.handedOut, allowance);
         // The attempts spend all but the eighth kept back, short of one read at most, and the whole chip comes out of
         // that too. A sixteenth below that is room for a reading that also counts what a bus rounds its reads up by.
+        EXPECT_LE(chip.handedOut, allowance - allowance / 8);
         EXPECT_GT(chip.handedOut, allowance - allowance / 8 - allowance / 16);
         EXPECT_EQ(givenUp, std::vector<std::uint64_t>{chip.handedOut});
 

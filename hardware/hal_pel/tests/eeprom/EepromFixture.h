@@ -55,6 +55,16 @@ protected:
         return places.join(' ').toStdString();
     }
 
+    using Contents = std::vector<std::pair<std::uint32_t, Bytes>>;
+
+    /// Erased, and then holding the bytes at their addresses.
+    static void refill(Chip& chip, const Contents& contents)
+    {
+        chip.load(0, Bytes(chip.contents().size(), 0xFF));
+        for (const auto& [address, bytes] : contents)
+            chip.load(address, bytes);
+    }
+
     static Bytes bytesAt(const Chip& chip, std::size_t address, std::size_t count)
     {
         const Bytes all = chip.contents();

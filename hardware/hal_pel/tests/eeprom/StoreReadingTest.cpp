@@ -17,12 +17,6 @@ using namespace Testing;
 using StoreReading = EepromFixture;
 using testing::HasSubstr;
 
-Bytes changed(Bytes image, std::size_t offset, std::uint16_t word)
-{
-    writeField(image, offset, word);
-    return image;
-}
-
 Bytes damaged(const Bytes& image)
 {
     return changed(image, 12, 0xDEAD);
@@ -168,7 +162,7 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
     {
         const char* what;
         bool onFlash;
-        std::vector<std::pair<std::uint32_t, Bytes>> contents;
+        Contents contents;
         const char* found;
     };
     // What the scan found when it still read every candidate from the chip.
@@ -220,9 +214,7 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         Chip& chip = test.onFlash ? *flash : *eeprom;
-        chip.load(0, Chip(test.onFlash ? Chip::Type::M25P80 : Chip::Type::X25xx).contents());
-        for (const auto& [address, bytes] : test.contents)
-            chip.load(address, bytes);
+        refill(chip, test.contents);
         EXPECT_EQ(foundBlocks(*open(test.onFlash ? flashDevice : eepromDevice), chip.contents()), test.found);
     }
 }

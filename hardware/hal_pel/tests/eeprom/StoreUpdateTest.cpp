@@ -13,12 +13,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-Bytes changed(Bytes image, std::size_t offset, std::uint16_t word)
-{
-    writeField(image, offset, word);
-    return image;
-}
-
 class StoreUpdate : public EepromFixture
 {
 protected:
@@ -270,9 +264,10 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
     const Bytes second = blockImage(20002, 0x8000, 2);
     const Bytes overrun = blockImage(11312, 0xFFFF, 5);
     const Bytes behind = blockImage(20004, 40, 4);
+    // Its check passes any bytes, but it holds what a counter holds in place of a CRC.
+    const Bytes counter = eventCounterImage(11313, 40);
     const Bytes axis = blockImage(12040, 40, 1);
     const Bytes table = blockImage(20006, 40, 6);
-    using Contents = std::vector<std::pair<std::uint32_t, Bytes>>;
     const Contents laterSectors{{3 * sectorSize, joined({axis, endMarker})},
                                 {12 * sectorSize, joined({table, endMarker})}};
 
@@ -305,16 +300,17 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
         std::vector<Bytes> good;
         std::uint16_t removable;
         Refusals refusals; ///< for each write without the repair scan: what is refused, or nothing
-        bool scanFindsAll; ///< with the repair scan, the reading finds every block and nothing is refused
+        /// With the repair scan, the reading finds every block and nothing is refused; or else it changes nothing.
+        bool scanFindsAll;
     } layouts[] = {
         // The reading ends in front of the next sector and reads nothing behind, before the repair scan could begin.
         {"a sector full to its last byte",
          {{0, joined({identity, endMarker})},
           {sectorSize, joined({first, second})},
-          {2 * sectorSize, joined({damagedBlock, behind, endMarker})}},
-         {identity, first, second, behind, axis, table},
+          {2 * sectorSize, joined({damagedBlock, counter, endMarker})}},
+         {identity, first, second, counter, axis, table},
          20001,
-         {destroys(20004, 2 * sectorSize + 40), destroysTable, destroys(20004, 2 * sectorSize + 40), destroysAxis, ""},
+         {destroys(11313, 2 * sectorSize + 40), destroysTable, destroys(11313, 2 * sectorSize + 40), destroysAxis, ""},
          false},
         // Moved to sector 1, where it belongs, the counter would leave one byte for the end marker.
         {"a block over a sector's end",
@@ -333,16 +329,15 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
 
     for (const auto& layout : layouts) {
         for (const bool scan : {false, true}) {
-            if (scan && !layout.scanFindsAll)
-                continue;
-            for (const Write write : {Insert, InsertUnlisted, Accept, RemoveThenInsert, InsertInFirstSector}) {
+            for (const Write kind : {Insert, InsertUnlisted, Accept, RemoveThenInsert, InsertInFirstSector}) {
+                // Where the scan changes nothing, one write shows it.
+                if (scan && !layout.scanFindsAll && kind != Insert)
+                    continue;
                 SCOPED_TRACE(std::string(layout.what) + (scan ? " with" : " without") + " the scan, write " +
-                             std::to_string(write));
-                flash->load(0, Chip(Chip::Type::M25P80).contents());
-                for (const Contents& contents : {layout.contents, laterSectors}) {
-                    for (const auto& [address, bytes] : contents)
-                        flash->load(address, bytes);
-                }
+                             std::to_string(kind));
+                refill(*flash, layout.contents);
+                for (const auto& [address, bytes] : laterSectors)
+                    flash->load(address, bytes);
                 setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
                 const Store store = open(flashDevice);
                 takeErrors();
@@ -359,10 +354,10 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
                         refused += errors;
                     }
                 };
-                switch (write) {
+                switch (kind) {
                 case Insert: change([&] { insert(store, blockImage(11304, 16, 9)); }); break;
                 case InsertUnlisted: change([&] { insert(store, blockImage(20010, 16, 9)); }); break;
-                case Accept: change([&] { StoreUpdate::write(store, blockImage(11304, 16, 9)); }); break;
+                case Accept: change([&] { write(store, blockImage(11304, 16, 9)); }); break;
                 case RemoveThenInsert:
                     change([&] {
                         if (!store->removeDatablock(layout.removable))
@@ -378,7 +373,7 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
                 case InsertInFirstSector: change([&] { insert(store, blockImage(100, 16, 9)); }); break;
                 }
 
-                const std::string refusal = scan ? "" : layout.refusals[write];
+                const std::string refusal = scan && layout.scanFindsAll ? "" : layout.refusals[kind];
                 if (refusal.empty())
                     EXPECT_EQ(refused, "");
                 else
@@ -393,6 +388,71 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
     }
 }
 
+TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
+{
+    // Each good block begins in bytes that the reading took no good block from.
+    const Bytes damagedBlock = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
+    Bytes damagedShort = blockImage(15023, 14, 1);
+    damagedShort[10] ^= 1;
+    Bytes holdingOne = blockImage(15020, 100, 1);
+    const Bytes held = blockImage(20033, 40, 4);
+    std::copy(held.begin(), held.end(), holdingOne.begin() + 20);
+    const Bytes straddler = blockImage(20007, 2000, 7);
+    const Contents intoSector1{{0, joined({identImage("MWIF"), damagedBlock})}, {sectorSize - 1000, straddler}};
+    const std::string destroysStraddler =
+        "MWIF is damaged: writing would destroy Datablock 20007 at Eeprom address 0Xfc18";
+    const struct
+    {
+        const char* what;
+        bool onFlash;
+        bool scan;
+        Contents contents;
+        Bytes written;
+        std::string refusal;
+    } cases[] = {
+        {"from skipped bytes into the next sector", true, false, intoSector1, blockImage(11310, 16, 9),
+         destroysStraddler + ". Restart with KernelMisc/EepromCheckAndRepair=1\""},
+        {"from a damaged block into the next sector", true, true, intoSector1, blockImage(11310, 16, 9),
+         destroysStraddler + "\""},
+        // The identity block gives the EEPROM a smaller size than the store has.
+        {"from a damaged block past the EEPROM's size",
+         false,
+         true,
+         {{0, joined({identImage("DET", 1079), damagedShort, blockImage(20001, 1989, 1)})}},
+         blockImage(15022, 20, 2),
+         "DET is damaged: writing would destroy Datablock 20001 at Eeprom address 0X3a\""},
+        // Without the scan, the reading steps over the damaged block to the good one behind.
+        {"inside a damaged block that is replaced",
+         false,
+         false,
+         {{0, joined({identImage("DET"), holdingOne, blockImage(15021, 100, 2), endMarker})}},
+         blockImage(15020, 100, 5),
+         "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0X40. Restart with "
+         "KernelMisc/EepromCheckAndRepair=1\""},
+        {"behind a reading that ends at the EEPROM's size",
+         false,
+         false,
+         {{0, joined({identImage("DET", 200), blockImage(15021, 100, 1), blockImage(15022, 56, 2), damagedBlock,
+                      blockImage(20033, 40, 4)})}},
+         blockImage(15021, 120, 5),
+         "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0Xf0\""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip& chip = test.onFlash ? *flash : *eeprom;
+        refill(chip, test.contents);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", test.scan ? "1" : "0"}});
+        const Store store = open(test.onFlash ? flashDevice : eepromDevice);
+        takeErrors();
+        const Bytes before = chip.contents();
+
+        EXPECT_FALSE(store->insertDatablock(readField<std::uint16_t>(test.written, 0), newBlock(test.written), true));
+        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+        EXPECT_TRUE(store->writeVariantEepromData());
+        EXPECT_TRUE(chip.contents() == before);
+    }
+}
+
 TEST_F(StoreUpdate, BlockWhereAReadingEndedIsDamagedAndGoesWhenItsPlaceIsWritten)
 {
     flash->load(0, joined({identImage("MWIF"), endMarker}));
@@ -401,9 +461,23 @@ TEST_F(StoreUpdate, BlockWhereAReadingEndedIsDamagedAndGoesWhenItsPlaceIsWritten
     const Store store = open(flashDevice);
     EXPECT_EQ(placesOf(store), "0@131072 2@0 20001@65536 20002@98304 65535@44");
     EXPECT_TRUE(store->getDatablock(0, nullptr)->isDatablockCorrupt());
+    const auto imageLength = [&store] {
+        std::uint8_t* data = nullptr;
+        std::uint32_t size = 0;
+        store->getAllDatablockData(&data, &size);
+        delete[] data;
+        return size;
+    };
+    EXPECT_EQ(imageLength(), 44u + 4 + 0x10000 + 8);
+    EXPECT_FALSE(store->removeDatablock(0));
+    EXPECT_THAT(takeErrors(), HasSubstr("Datablock ID: 0"));
 
+    // A write elsewhere leaves it where it is.
+    write(store, blockImage(100, 16, 9));
+    EXPECT_EQ(placesOf(store), "0@131072 2@0 100@44 20001@65536 20002@98304 65535@60");
+    EXPECT_EQ(imageLength(), 44u + 16 + 4 + 0x10000 + 8);
     write(store, blockImage(11304, 16, 9));
-    EXPECT_EQ(placesOf(store), "2@0 11304@131072 20001@65536 20002@98304 65535@44");
+    EXPECT_EQ(placesOf(store), "2@0 100@44 11304@131072 20001@65536 20002@98304 65535@60");
 }
 
 TEST_F(StoreUpdate, BlockSurvivesADamagedOneThatHasTakenItsId)

@@ -42,6 +42,13 @@ inline Bytes eventCounterImage(std::uint16_t id, std::uint16_t size)
     return block.getImage();
 }
 
+/// The image with one 16-bit word changed.
+inline Bytes changed(Bytes image, std::size_t offset, std::uint16_t word)
+{
+    writeField(image, offset, word);
+    return image;
+}
+
 inline Bytes joined(std::initializer_list<Bytes> images)
 {
     Bytes all;

@@ -13,6 +13,7 @@
 namespace VqTolm {
 
 class ChipReading;
+class DatablockScan;
 class IHwEepromDataCfgReader;
 class IHwRepository;
 
@@ -82,14 +83,23 @@ private:
         std::uint32_t address = 0;
     };
 
-    /// Bytes that the reading did not take blocks from, though good blocks may lie there.
+    /// Bytes that the reading took no good block from, though good blocks may begin there.
     struct SkippedArea
     {
         EepromArea area;
-        bool scannable; ///< whether a reading with the repair scan goes through them
+        bool scannable; ///< whether a reading with the repair scan would find the blocks there
+    };
+
+    /// A good block on the chip that the store does not hold.
+    struct HiddenBlock
+    {
+        BlockPlace place;
+        bool scannable; ///< whether a reading with the repair scan would find it
     };
 
     static constexpr const char* unknownName = "Unknown";
+    /// The id of the damaged block that a reading leaves where it ends early, with no bytes of the chip.
+    static constexpr std::uint32_t readingStopId = 0;
 
     // Lookup
     HwDatablock* findDatablock(std::uint32_t id);
@@ -111,7 +121,9 @@ private:
     bool repairBlockArea(HwDatablock& damaged, Position& position);
     void skipRestOfStore(std::uint32_t address);
     std::uint32_t repairLimit(std::uint32_t sector);
-    std::optional<BlockPlace> findHiddenBlock(const EepromArea& area);
+    std::optional<HiddenBlock> findHiddenBlock(const std::vector<EepromArea>& changedAreas);
+    std::optional<BlockPlace> hiddenBlockAt(const Bytes& bytes, const DatablockScan& scan, std::uint32_t offset,
+                                            std::uint32_t address, const std::vector<EepromArea>& changedAreas) const;
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
 
@@ -120,6 +132,7 @@ private:
     bool insert(BlockPointer block);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
+    bool mayApply(const EepromLayout& layout);
     bool fits(const EepromLayout& layout) const;
     bool sparesHiddenBlocks(const EepromLayout& layout);
     void applyLayout(const EepromLayout& layout);
