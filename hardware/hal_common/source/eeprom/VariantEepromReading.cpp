@@ -269,6 +269,12 @@ void HwVariantEepromBase::skipRestOfStore(std::uint32_t address)
     }
 }
 
+/// Where the repair scan of a sector's blocks ends, once the name is known.
+std::uint32_t HwVariantEepromBase::scanLimit(std::uint32_t sector) const
+{
+    return std::min(areaOf(sector).end, m_storeSize);
+}
+
 std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
 {
     // The first read is still under way, so the name that the configuration goes by may not be known yet.
@@ -285,21 +291,31 @@ std::uint32_t HwVariantEepromBase::repairLimit(std::uint32_t sector)
 std::optional<HwVariantEepromBase::HiddenBlock>
 HwVariantEepromBase::findHiddenBlock(const std::vector<EepromArea>& changedAreas)
 {
-    // Such a block begins no further in front of a rewritten area than a header can claim.
-    std::vector<EepromArea> reaches;
-    for (const EepromArea& area : changedAreas)
-        reaches.push_back({area.sector, area.begin - std::min(area.begin, std::uint32_t{UINT16_MAX}), area.end});
-    std::vector<SkippedArea> starts;
+    struct Start
+    {
+        EepromArea area;
+        bool scannable;
+        bool anywhere; ///< whether a block there counts wherever it ends
+    };
+    std::vector<Start> starts;
     for (const auto& [skipped, scannable] : m_skippedAreas) {
-        for (const EepromArea& reach : reaches) {
-            const std::uint32_t begin = std::max(skipped.begin, reach.begin);
-            const std::uint32_t end = std::min(skipped.end, reach.end);
+        // Where a write rewrites skipped bytes, it would leave the blocks in them, and those it lays out behind them,
+        // where no reading gets to.
+        if (overlapsAny(skipped.begin, skipped.end, changedAreas)) {
+            starts.push_back({skipped, scannable, true});
+            continue;
+        }
+        // Elsewhere a block counts if it reaches into a rewritten area, and so begins no further in front of it than
+        // a header can claim.
+        for (const EepromArea& area : changedAreas) {
+            const std::uint32_t begin =
+                std::max(skipped.begin, area.begin - std::min(area.begin, std::uint32_t{UINT16_MAX}));
+            const std::uint32_t end = std::min(skipped.end, area.end);
             if (begin < end)
-                starts.push_back({{skipped.sector, begin, end}, scannable});
+                starts.push_back({{skipped.sector, begin, end}, scannable, false});
         }
     }
-    std::sort(starts.begin(), starts.end(),
-              [](const SkippedArea& a, const SkippedArea& b) { return a.area.begin < b.area.begin; });
+    std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.area.begin < b.area.begin; });
 
     // What the blocks that begin there can hold is read once for all of them.
     const auto reachOf = [this](const EepromArea& area) {
@@ -315,10 +331,12 @@ HwVariantEepromBase::findHiddenBlock(const std::vector<EepromArea>& changedAreas
         const DatablockScan scan(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         std::uint32_t scanned = begin;
         for (std::size_t index = first; index < last; ++index) {
-            const auto& [area, scannable] = starts[index];
+            const auto& [area, scannable, anywhere] = starts[index];
             for (std::uint32_t address = std::max(scanned, area.begin); address < area.end; ++address) {
-                if (const auto place = hiddenBlockAt(bytes, scan, address - begin, address, changedAreas))
-                    return HiddenBlock{*place, scannable};
+                const auto place = hiddenBlockAt(bytes, scan, address - begin, address, changedAreas, anywhere);
+                // The scan finds no block that runs past the end of its area.
+                if (place)
+                    return HiddenBlock{*place, scannable && address + place->size <= scanLimit(area.sector)};
             }
             scanned = std::max(scanned, area.end);
         }
@@ -328,11 +346,12 @@ HwVariantEepromBase::findHiddenBlock(const std::vector<EepromArea>& changedAreas
 
 std::optional<BlockPlace> HwVariantEepromBase::hiddenBlockAt(const Bytes& bytes, const DatablockScan& scan,
                                                              std::uint32_t offset, std::uint32_t address,
-                                                             const std::vector<EepromArea>& changedAreas) const
+                                                             const std::vector<EepromArea>& changedAreas,
+                                                             bool anywhere) const
 {
     const auto header = readField<HwSDatablockHeader>(bytes, offset);
     if (endsBlockList(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
-        !overlapsAny(address, address + header.size, changedAreas))
+        !(anywhere || overlapsAny(address, address + header.size, changedAreas)))
         return std::nullopt;
     if (const auto stored = m_blocks.find(header.id); stored != m_blocks.end() && !stored->second->isDatablockCorrupt())
         return std::nullopt;

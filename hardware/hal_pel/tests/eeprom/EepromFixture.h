@@ -6,9 +6,44 @@
 #include <bench/VirtualBoard.h>
 #include <bench/VirtualMemoryChip.h>
 #include <hal/IHwVariantEeprom.h>
+#include <hal_common/eeprom/IHwEepromAccess.h>
 #include <testing/ManualClock.h>
 
 namespace VqTolm::Testing {
+
+/// A chip in memory, as a caller's own access gives one, such as the multiplier's EEPROM. It can fail once, at the
+/// first read that reaches the given address.
+class MemoryChip : public IHwEepromAccess
+{
+public:
+    explicit MemoryChip(Bytes bytes, std::uint32_t failingAddress = std::numeric_limits<std::uint32_t>::max())
+        : bytes(std::move(bytes)), m_failingAddress(failingAddress)
+    {}
+
+    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
+    {
+        ++reads;
+        if (address <= m_failingAddress && m_failingAddress - address < count) {
+            m_failingAddress = std::numeric_limits<std::uint32_t>::max();
+            throw std::runtime_error("no answer");
+        }
+        for (std::uint32_t index = 0; index < count; ++index)
+            buffer[index] = address + index < bytes.size() ? bytes[address + index] : 0xFF;
+    }
+    void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool) override
+    {
+        for (std::uint32_t index = 0; index < count && address + index < bytes.size(); ++index)
+            bytes[address + index] = data[index];
+    }
+    void sectorErase(std::uint32_t) override {}
+    void bulkErase() override {}
+
+    Bytes bytes;
+    int reads = 0;
+
+private:
+    std::uint32_t m_failingAddress;
+};
 
 /// The layer on a virtual board, with a blank EEPROM and a blank flash on its serial bus.
 class EepromFixture : public HalFixture

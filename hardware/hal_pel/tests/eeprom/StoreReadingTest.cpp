@@ -3,7 +3,6 @@
 #include <dresk/CommonDatablockAccess.h>
 #include <dresk/HwDebug.h>
 #include <fennox/FennoxTestSaver.h>
-#include <hal_common/eeprom/IHwEepromAccess.h>
 #include <hal_common/repository/CHwVariantPromCache.h>
 #include <testing/OverclaimedTables.h>
 #include <testing/TraceRecorder.h>
@@ -303,37 +302,9 @@ TEST_F(StoreReading, ReadingKeepsToAnAllowanceOfChipBytesWhateverTheDamage)
     }
 }
 
-/// A chip that fails once, at the first read that reaches the given address.
-class FailingChip : public IHwEepromAccess
-{
-public:
-    FailingChip(Bytes bytes, std::uint32_t failingAddress) : m_bytes(std::move(bytes)), m_failingAddress(failingAddress)
-    {}
-
-    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
-    {
-        ++reads;
-        if (address <= m_failingAddress && m_failingAddress - address < count) {
-            m_failingAddress = std::numeric_limits<std::uint32_t>::max();
-            throw std::runtime_error("no answer");
-        }
-        for (std::uint32_t index = 0; index < count; ++index)
-            buffer[index] = address + index < m_bytes.size() ? m_bytes[address + index] : 0xFF;
-    }
-    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
-    void sectorErase(std::uint32_t) override {}
-    void bulkErase() override {}
-
-    int reads = 0;
-
-private:
-    const Bytes m_bytes;
-    std::uint32_t m_failingAddress;
-};
-
 TEST_F(StoreReading, ReadingThatAChipBreaksOffIsDoneAgainAtTheNextLookup)
 {
-    FailingChip chip(joined({identImage("DET"), blockImage(15021, 100, 1), blockImage(15022, 56, 2), endMarker}), 150);
+    MemoryChip chip(joined({identImage("DET"), blockImage(15021, 100, 1), blockImage(15022, 56, 2), endMarker}), 150);
     const Store store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::DET, &chip));
     EXPECT_THROW(store->hasDatablock(2), std::runtime_error);
 

@@ -258,7 +258,8 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
 {
     const Bytes identity = identImage("MWIF");
     const Bytes damagedBlock = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
-    const Bytes brokenSize = changed(blockImage(20003, 40, 3), 2, 8);
+    // It carries the id of the good block that it hides.
+    const Bytes brokenSize = changed(blockImage(20004, 40, 3), 2, 8);
     const Bytes leading = blockImage(20005, 100, 7);
     const Bytes first = blockImage(20001, 0x8000, 1);
     const Bytes second = blockImage(20002, 0x8000, 2);
@@ -397,6 +398,9 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
     Bytes holdingOne = blockImage(15020, 100, 1);
     const Bytes held = blockImage(20033, 40, 4);
     std::copy(held.begin(), held.end(), holdingOne.begin() + 20);
+    Bytes holdingNoCounter = blockImage(20003, 80, 3);
+    const Bytes noCounter = changed(blockImage(11310, 40, 1), 8, 0x1234);
+    std::copy(noCounter.begin(), noCounter.end(), holdingNoCounter.begin() + 20);
     const Bytes straddler = blockImage(20007, 2000, 7);
     const Contents intoSector1{{0, joined({identImage("MWIF"), damagedBlock})}, {sectorSize - 1000, straddler}};
     const std::string destroysStraddler =
@@ -410,10 +414,19 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
         Bytes written;
         std::string refusal;
     } cases[] = {
+        // The repair scan would not find it either: it runs past the end of the scan's area.
         {"from skipped bytes into the next sector", true, false, intoSector1, blockImage(11310, 16, 9),
-         destroysStraddler + ". Restart with KernelMisc/EepromCheckAndRepair=1\""},
+         destroysStraddler + "\""},
         {"from a damaged block into the next sector", true, true, intoSector1, blockImage(11310, 16, 9),
          destroysStraddler + "\""},
+        // A counter's id in damage, with neither a CRC nor a counter's marker, is none.
+        {"no counter",
+         true,
+         false,
+         {{0, joined({identImage("MWIF"), endMarker})},
+          {2 * sectorSize, joined({holdingNoCounter, blockImage(20005, 40, 5), endMarker})}},
+         blockImage(11304, 16, 9),
+         ""},
         // The identity block gives the EEPROM a smaller size than the store has.
         {"from a damaged block past the EEPROM's size",
          false,
@@ -437,6 +450,22 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
          blockImage(15021, 120, 5),
          "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0Xf0\""},
     };
+    // Behind a damaged block whose size leads nowhere, the multiplier's store skips more than the block keeps, and an
+    // added block would go where no reading gets to.
+    {
+        const Bytes image = joined({identImage("ORV", 130560), blockImage(20033, 40, 1),
+                                    changed(blockImage(20028, 100, 2), 2, 0x100), blockImage(20029, 60, 3), endMarker});
+        MemoryChip chip(Bytes(0x20000, 0xFF));
+        std::copy(image.begin(), image.end(), chip.bytes.begin());
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        const Store store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &chip));
+        takeErrors();
+        const Bytes before = chip.bytes;
+        EXPECT_FALSE(store->insertDatablock(20055, newBlock(blockImage(20055, 50, 5)), true));
+        EXPECT_THAT(takeErrors(), HasSubstr("ORV is damaged: writing would destroy Datablock 20029 at Eeprom address "
+                                            "0Xb8. Restart with KernelMisc/EepromCheckAndRepair=1\""));
+        EXPECT_TRUE(chip.bytes == before);
+    }
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         Chip& chip = test.onFlash ? *flash : *eeprom;
@@ -446,9 +475,16 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
         takeErrors();
         const Bytes before = chip.contents();
 
-        EXPECT_FALSE(store->insertDatablock(readField<std::uint16_t>(test.written, 0), newBlock(test.written), true));
-        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+        const bool inserted =
+            store->insertDatablock(readField<std::uint16_t>(test.written, 0), newBlock(test.written), true);
         EXPECT_TRUE(store->writeVariantEepromData());
+        if (test.refusal.empty()) {
+            EXPECT_TRUE(inserted);
+            EXPECT_EQ(takeErrors(), "");
+            continue;
+        }
+        EXPECT_FALSE(inserted);
+        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
         EXPECT_TRUE(chip.contents() == before);
     }
 }

@@ -123,7 +123,9 @@ private:
     std::uint32_t repairLimit(std::uint32_t sector);
     std::optional<HiddenBlock> findHiddenBlock(const std::vector<EepromArea>& changedAreas);
     std::optional<BlockPlace> hiddenBlockAt(const Bytes& bytes, const DatablockScan& scan, std::uint32_t offset,
-                                            std::uint32_t address, const std::vector<EepromArea>& changedAreas) const;
+                                            std::uint32_t address, const std::vector<EepromArea>& changedAreas,
+                                            bool anywhere) const;
+    std::uint32_t scanLimit(std::uint32_t sector) const;
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
 
