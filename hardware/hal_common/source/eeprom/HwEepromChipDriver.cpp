@@ -26,6 +26,8 @@ void HwEepromChipDriver::select()
 void HwEepromChipDriver::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
 {
     const BusLock lock(*m_bus);
+    // A write that did not wait may still be going on, and a busy chip answers a read with FF.
+    pollWriteInProcess();
     select();
     m_bus->writeInstruction(Read, false, false, false);
     m_bus->writeAddress(address);

@@ -46,6 +46,7 @@ void HwEepromM25P80::readMemoryArray(std::uint32_t address, std::uint8_t* buffer
         HwEepromChipDriver::readMemoryArray(address, buffer, count);
         return;
     }
+    pollWriteInProcess();
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(count - done, m_device->getMaxReadSize());
         Bytes message = messageOf(Read, address + done);
@@ -132,6 +133,8 @@ void HwEepromM25P80::writeStatusRegister(std::uint8_t value)
 void HwEepromM25P80::setWriteEnableLatch()
 {
     if (m_device) {
+        // A chip that is still writing ignores the instruction, and every change on this path begins with it.
+        pollWriteInProcess();
         writeToDevice({WriteEnable});
         return;
     }

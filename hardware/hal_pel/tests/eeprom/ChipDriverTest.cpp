@@ -139,6 +139,37 @@ TEST_F(ChipDriver, FlashOnAnSpiDeviceIsWrittenWithinItsPages)
     EXPECT_THAT(flash->erasedSectors(), ElementsAre(2));
 }
 
+TEST_F(ChipDriver, WriteThatDoesNotWaitIsFinishedBeforeTheNextAccess)
+{
+    struct Case
+    {
+        Driver driver;
+        Chip& chip;
+        std::uint32_t address; ///< where 40 bytes run into the next page
+    };
+    const Case cases[] = {
+        {eepromOnSerialBus(), *eeprom, 286},
+        {Driver(repository().createHwXircorX25xxOnSpi(&eepromMaster, HwESpiDevice{0}, 16)), *eeprom, 350},
+        {flashOnSerialBus(), *flash, 0x100F0},
+        {flashOnSpi(), *flash, 0x101F0},
+        {std::make_unique<HwEepromM25P80>(&repository(), &flashMaster), *flash, 0x102F0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.address);
+        Bytes pattern(40);
+        std::iota(pattern.begin(), pattern.end(), static_cast<std::uint8_t>(test.address));
+        test.driver->writeMemoryArray(test.address, pattern.data(), 40, false);
+        Bytes read(40);
+        test.driver->readMemoryArray(test.address, read.data(), 40);
+        EXPECT_EQ(read, pattern);
+
+        test.driver->writeMemoryArray(test.address, pattern.data(), 1, false);
+        test.driver->sectorErase(test.address);
+        EXPECT_EQ(bytesAt(test.chip, test.address, 40), &test.chip == flash.get() ? Bytes(40, 0xFF) : pattern);
+    }
+    EXPECT_EQ(takeErrors(), "");
+}
+
 TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
 {
     const Driver driver = flashOnSerialBus();
@@ -146,10 +177,12 @@ TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
     std::uint8_t buffer[28];
     driver->readMemoryArray(0x012345, buffer, sizeof(buffer));
 
+    // The status comes first, to know that no write is still going on.
     const auto transfers = board.serialBus().transfers();
-    ASSERT_EQ(transfers.size(), 2u);
-    EXPECT_EQ(transfers[0].words.size(), 16u);
-    EXPECT_THAT(transfers[1].words, ElementsAre(0x0301, 0x2360, 0));
+    ASSERT_EQ(transfers.size(), 3u);
+    EXPECT_THAT(transfers[0].words, ElementsAre(0x0500));
+    EXPECT_EQ(transfers[1].words.size(), 16u);
+    EXPECT_THAT(transfers[2].words, ElementsAre(0x0301, 0x2360, 0));
 
     board.clearLogs();
     driver->sectorErase(0x030000);

@@ -562,6 +562,15 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
     EXPECT_THAT(eeprom->pageWrites(), ElementsAre(Chip::PageWrite{56, 1}, Chip::PageWrite{62, 2}));
     EXPECT_THAT(bytesAt(*eeprom, 56, 8), ElementsAre(0x11, 0, 0, 0, 0, 0, 0x22, 0x33));
     EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(*eeprom, 44, 20));
+
+    // The last counter is still being written when a store that starts now reads the chip.
+    EXPECT_TRUE(store->updateEventCountByte(&counter, 13, 0x44));
+    const Store restarted = open(eepromDevice);
+    EXPECT_EQ(intactImage(restarted, 2), identImage("DET"));
+    const HwDatablock* reread = restarted->getDatablock(11320, nullptr);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->getImage(), store->getDatablock(11320, nullptr)->getImage());
+    EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
 } // namespace
