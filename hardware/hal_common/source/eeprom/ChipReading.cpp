@@ -28,13 +28,17 @@ ChipImage::ChipImage(std::uint32_t begin, Bytes bytes)
 
 ChipReading::ChipReading(IHwEepromAccess& chip, std::uint32_t storeSize, std::function<void(std::uint64_t)> givingUp)
     // A reading reads no further than a block header beyond the end of the store.
-    : m_chip(chip), m_wholeSize(storeSize + blockHeaderSize), m_allowance(askedBytesAllowed(storeSize)),
-      m_givingUp(std::move(givingUp))
+    : m_chip(chip), m_settled(false), m_wholeSize(storeSize + blockHeaderSize),
+      m_allowance(askedBytesAllowed(storeSize)), m_givingUp(std::move(givingUp))
+{}
+
+ChipReading::ChipReading(IHwEepromAccess& bytes, std::uint32_t storeSize)
+    : m_chip(bytes), m_settled(true), m_wholeSize(storeSize + blockHeaderSize), m_allowance(UINT64_MAX)
 {}
 
 void ChipReading::read(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
 {
-    if (!m_whole && m_bytesRead + count + m_wholeSize > m_allowance)
+    if (!m_settled && !m_whole && m_bytesRead + count + m_wholeSize > m_allowance)
         readWhole();
     if (m_whole && address == 0) {
         // A chip may answer a read of its first bytes by their number: the multiplier takes a second copy of its

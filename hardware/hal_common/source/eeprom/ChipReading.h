@@ -38,6 +38,8 @@ class ChipReading
 public:
     /// `givingUp` is told once, with the bytes read so far, when failing blocks are no longer read again.
     ChipReading(IHwEepromAccess& chip, std::uint32_t storeSize, std::function<void(std::uint64_t)> givingUp);
+    /// Of bytes that read the same each time, such as an image in memory, which need no allowance.
+    ChipReading(IHwEepromAccess& bytes, std::uint32_t storeSize);
 
     void read(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count);
 
@@ -47,10 +49,14 @@ public:
     /// The whole chip once the allowance for attempts is spent; null until then.
     const ChipImage* whole() const { return m_whole.get(); }
 
+    /// Whether a block that failed its check may pass when it is read again.
+    bool mayMisread() const { return !m_settled && !m_whole; }
+
 private:
     void readWhole();
 
     IHwEepromAccess& m_chip;
+    const bool m_settled;
     const std::uint32_t m_wholeSize;
     const std::uint64_t m_allowance;
     std::function<void(std::uint64_t)> m_givingUp;

@@ -1,7 +1,8 @@
 #include <hal_common/eeprom/HwVariantEepromBase.h>
 
-#include "eeprom/ChipReading.h"
+#include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreReading.h"
 
 #include <dresk/HwDatablockIdent.h>
 #include <hal/IHwRepository.h>
@@ -85,16 +86,19 @@ bool HwVariantEepromBase::verifyDatablock(HwDatablock* block)
     return block && verifyDatablock(block->getId(), block);
 }
 
+StoreShape HwVariantEepromBase::shape() const
+{
+    return {m_sectorSize, m_sectorCount, m_storeSize, m_cfgReader};
+}
+
 std::uint32_t HwVariantEepromBase::getNextSector(std::uint32_t sector) const
 {
-    return std::min(m_cfgReader ? m_cfgReader->nextSectorNumber(m_name, sector) : sector, m_sectorCount);
+    return shape().nextSector(m_name, sector);
 }
 
 EepromArea HwVariantEepromBase::areaOf(std::uint32_t sector) const
 {
-    if (!isFlash())
-        return {0, 0, m_storeSize};
-    return {sector, sector * m_sectorSize, std::max(getNextSector(sector), sector + 1) * m_sectorSize};
+    return shape().areaOf(m_name, sector);
 }
 
 Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
@@ -105,23 +109,24 @@ Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
     return stored.getImage();
 }
 
+// What the store knows of the chip's bytes follows every access to it.
 void HwVariantEepromBase::sectorErase(std::uint32_t address)
 {
     if (m_eepromAccess && isFlash())
-        m_eepromAccess->sectorErase(address);
+        mirror().sectorErase(address);
 }
 
 void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count,
                                            bool wait)
 {
     if (m_eepromAccess)
-        m_eepromAccess->writeMemoryArray(address, data, count, wait);
+        mirror().writeMemoryArray(address, data, count, wait);
 }
 
 void HwVariantEepromBase::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
 {
     if (m_eepromAccess)
-        m_eepromAccess->readMemoryArray(address, buffer, count);
+        mirror().readMemoryArray(address, buffer, count);
     else
         std::fill_n(buffer, count, 0);
 }
@@ -130,17 +135,8 @@ Bytes HwVariantEepromBase::readBytes(std::uint32_t address, std::uint32_t count)
 {
     Bytes bytes(count);
     if (count > 0)
-        readChip(address, bytes.data(), count);
+        readMemoryArray(address, bytes.data(), count);
     return bytes;
-}
-
-/// Through the reading while the blocks are read, which keeps what it takes from the chip within bounds.
-void HwVariantEepromBase::readChip(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
-{
-    if (m_reading)
-        m_reading->read(address, buffer, count);
-    else
-        readMemoryArray(address, buffer, count);
 }
 
 } // namespace VqTolm

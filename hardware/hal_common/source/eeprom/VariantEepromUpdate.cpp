@@ -1,6 +1,8 @@
 #include <hal_common/eeprom/HwVariantEepromBase.h>
 
+#include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/WriteCheck.h"
 
 #include <dresk/HwDatablockEnd.h>
 #include <dresk/HwDatablockEventCount.h>
@@ -100,12 +102,8 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    if (!mayApply(layout))
+    if (!mayApply(layout, block.get(), std::nullopt))
         return false;
-    if (!isIdentityBlock(layout.places.front().id)) {
-        Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
-        return false;
-    }
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
     applyLayout(layout);
@@ -116,7 +114,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
 {
     const HwDatablock* block = findDatablock(id);
     // The block where a reading ended stands for none of the chip's bytes.
-    if (!block || id == readingStopId) {
+    if (!block || id == StoreReading::stopId) {
         Pirrel().signal(HalError::datablockNotFound, " Datablock ID: " + decimal(id));
         return false;
     }
@@ -125,7 +123,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    if (!mayApply(layout))
+    if (!mayApply(layout, nullptr, id))
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
@@ -161,10 +159,102 @@ std::vector<ConfiguredSector> HwVariantEepromBase::configuredSectors() const
     return sectors;
 }
 
-bool HwVariantEepromBase::mayApply(const EepromLayout& layout)
+/// Whether the change may go ahead: the write-back that it leaves pending must keep what the chip holds, and what a
+/// reading of it finds.
+bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock* added,
+                                   std::optional<std::uint32_t> removed)
 {
-    // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
-    return sparesHiddenBlocks(layout) && fits(layout);
+    const std::map<std::uint32_t, HeldBlock> held = holdings(added, removed);
+    if (layout.misfit) {
+        // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
+        const auto refusal = WriteCheck(mirror().known(), shape(), m_readWithScan)
+                                 .destroyedBlock(layout.changedAreas, held, designation());
+        if (refusal)
+            Pirrel().signal(HalError::eepromWriteDenied, *refusal);
+        return !refusal && fits(layout);
+    }
+    // Such a chip would read as empty.
+    if (layout.places.empty() || !isIdentityBlock(layout.places.front().id)) {
+        Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
+        return false;
+    }
+    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held);
+}
+
+bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
+{
+    const auto refusal = WriteCheck(mirror().known(), shape(), m_readWithScan).refusal(plan, held, designation());
+    if (refusal)
+        Pirrel().signal(HalError::eepromWriteDenied, *refusal);
+    return !refusal;
+}
+
+/// The pending areas, with those of a change.
+std::map<std::uint32_t, EepromArea> HwVariantEepromBase::pendingWith(const std::vector<EepromArea>& areas) const
+{
+    std::map<std::uint32_t, EepromArea> pending = m_pendingSectors;
+    for (const EepromArea& area : areas) {
+        EepromArea& merged = pending.try_emplace(area.sector, area).first->second;
+        merged.begin = std::min(merged.begin, area.begin);
+    }
+    return pending;
+}
+
+/// What the store holds once a block has been added or removed.
+std::map<std::uint32_t, HeldBlock> HwVariantEepromBase::holdings(const HwDatablock* added,
+                                                                 std::optional<std::uint32_t> removed) const
+{
+    std::map<std::uint32_t, HeldBlock> held;
+    for (const auto& [id, block] : m_blocks) {
+        if (endsBlockList(id) || id == removed)
+            continue;
+        const bool good = !block->isDatablockCorrupt() || m_failedImages.count(id) != 0;
+        held[id] = {good, good ? imageToWrite(*block) : Bytes()};
+    }
+    if (added) {
+        held[added->getId()] = {true, storedImageOf(*added)};
+    }
+    return held;
+}
+
+/// What a write-back writes of the block: the good image that the chip did not take before, or else the block.
+Bytes HwVariantEepromBase::imageToWrite(const HwDatablock& block) const
+{
+    const auto failed = m_failedImages.find(block.getId());
+    if (failed == m_failedImages.end())
+        return storedImageOf(block);
+    HwDatablock restored(block);
+    restored.setDataWithoutChecksumCheck(failed->second.data(), static_cast<std::uint32_t>(failed->second.size()));
+    return storedImageOf(restored);
+}
+
+/// The blocks of each area from its first rewritten address on, and the end marker behind them, as far as it fits in
+/// the area. Nor does it reach into the next sector: that is erased, and ends the blocks all the same.
+WritePlan HwVariantEepromBase::planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
+                                      const std::map<std::uint32_t, HeldBlock>& held) const
+{
+    WritePlan plan;
+    for (const auto& [sector, area] : areas) {
+        AreaWrite& areaWrite = plan.emplace_back(AreaWrite{area, isFlash(), {}});
+        std::uint32_t end = area.begin;
+        for (const BlockPlace& place : places) {
+            if (place.sector != area.sector || place.address < area.begin)
+                continue;
+            const auto block = held.find(place.id);
+            const bool good = block != held.end() && block->second.good;
+            areaWrite.writes.push_back({place.id, place.sector, place.address,
+                                        good ? block->second.image : storedImageOf(*m_blocks.at(place.id)), !good});
+            end = place.address + place.size;
+        }
+        std::uint32_t room = area.end - std::min(end, area.end);
+        if (isFlash())
+            room = std::min(room, m_sectorSize - end % m_sectorSize);
+        Bytes marker = HwDatablockEnd().getImage();
+        marker.resize(std::min(endBlockSize, room));
+        if (!marker.empty())
+            areaWrite.writes.push_back({endBlockId, area.sector, end, marker});
+    }
+    return plan;
 }
 
 bool HwVariantEepromBase::fits(const EepromLayout& layout) const
@@ -177,20 +267,6 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
                         hexadecimal(isFlash() ? area.end - area.begin : m_storeSize) +
                         ".  Datablock with ID: " + decimal(block.id) + " and Datablock size : 0X" +
                         hexadecimal(block.size) + " is not stored at Eeprom address : 0X" + hexadecimal(block.address));
-    return false;
-}
-
-/// Behind damage there may be good blocks that the reading never reached. Rewriting their bytes would destroy them, so
-/// that has to wait until a reading has found them, where the repair scan can.
-bool HwVariantEepromBase::sparesHiddenBlocks(const EepromLayout& layout)
-{
-    const std::optional<HiddenBlock> hidden = findHiddenBlock(layout.changedAreas);
-    if (!hidden)
-        return true;
-    const char* advice = hidden->scannable ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "";
-    Pirrel().signal(HalError::eepromWriteDenied, designation() + " is damaged: writing would destroy Datablock " +
-                                                     decimal(hidden->place.id) + " at Eeprom address 0X" +
-                                                     hexadecimal(hidden->place.address) + advice);
     return false;
 }
 
@@ -219,56 +295,45 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
     for (const EepromArea& area : layout.changedAreas) {
         EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
         pending.begin = std::min(pending.begin, area.begin);
-        const auto isRewritten = [&](const SkippedArea& skipped) {
-            return area.begin <= skipped.area.begin && skipped.area.end <= area.end;
-        };
-        m_skippedAreas.erase(std::remove_if(m_skippedAreas.begin(), m_skippedAreas.end(), isRewritten),
-                             m_skippedAreas.end());
         // The block where a reading ended holds none of the chip's bytes, and the layout does not carry it: it goes
         // when its place is written over.
-        if (const auto stop = m_blocks.find(readingStopId); stop != m_blocks.end() &&
-                                                            area.begin <= stop->second->getEepromAddress() &&
-                                                            stop->second->getEepromAddress() < area.end)
+        if (const auto stop = m_blocks.find(StoreReading::stopId); stop != m_blocks.end() &&
+                                                                   area.begin <= stop->second->getEepromAddress() &&
+                                                                   stop->second->getEepromAddress() < area.end)
             m_blocks.erase(stop);
     }
     // Until then it keeps its place in the order.
-    if (const auto stop = m_blocks.find(readingStopId); stop != m_blocks.end()) {
+    if (const auto stop = m_blocks.find(StoreReading::stopId); stop != m_blocks.end()) {
         const std::uint32_t address = stop->second->getEepromAddress();
         m_blockOrder.insert(
             std::find_if(m_blockOrder.begin(), m_blockOrder.end(),
                          [&](std::uint32_t id) { return m_blocks.at(id)->getEepromAddress() > address; }),
-            readingStopId);
+            StoreReading::stopId);
     }
 }
 
 bool HwVariantEepromBase::writeVariantEepromData()
 {
     bool verified = true;
-    for (const auto& pending : m_pendingSectors)
-        verified = writeArea(pending.second) && verified;
+    for (const AreaWrite& area : planOf(currentPlaces(), m_pendingSectors, holdings(nullptr, std::nullopt)))
+        verified = writeArea(area) && verified;
     m_pendingSectors.clear();
     return verified;
 }
 
-bool HwVariantEepromBase::writeArea(const EepromArea& area)
+bool HwVariantEepromBase::writeArea(const AreaWrite& area)
 {
-    if (isFlash())
-        eraseArea(area);
-
-    bool verified = true;
-    std::uint32_t end = area.begin;
-    for (const BlockPlace& place : currentPlaces()) {
-        if (place.sector != area.sector || place.address < area.begin)
-            continue;
-        verified = writeBlock(*m_blocks.at(place.id)) && verified;
-        end = place.address + place.size;
-    }
+    if (area.erased)
+        eraseArea(area.area);
 
     // When the last block is removed, the marker is all that is written, so it is checked like a block.
-    Bytes marker = HwDatablockEnd().getImage();
-    marker.resize(std::min(endBlockSize, area.end - std::min(end, area.end)));
-    if (!marker.empty())
-        verified = writeAndReadBack(endBlockId, {area.sector, end}, marker) == marker && verified;
+    bool verified = true;
+    for (const ChipWrite& write : area.writes) {
+        verified = (write.id == endBlockId
+                        ? writeAndReadBack(endBlockId, {write.sector, write.address}, write.image) == write.image
+                        : writeBlock(*m_blocks.at(write.id), write)) &&
+                   verified;
+    }
     return verified;
 }
 
@@ -283,14 +348,14 @@ void HwVariantEepromBase::eraseArea(const EepromArea& area)
     traceWriteBack("erase sector", area.sector);
 }
 
-bool HwVariantEepromBase::writeBlock(HwDatablock& block)
+bool HwVariantEepromBase::writeBlock(HwDatablock& block, const ChipWrite& write)
 {
     if (const auto failed = m_failedImages.extract(block.getId())) {
         block.setDataWithoutChecksumCheck(failed.mapped().data(), static_cast<std::uint32_t>(failed.mapped().size()));
         block.setDatablockToCorrupt(false);
     }
-    const Bytes image = storedImageOf(block);
-    const Bytes readBack = writeAndReadBack(block.getId(), {block.getEepromSector(), block.getEepromAddress()}, image);
+    const Bytes& image = write.image;
+    const Bytes readBack = writeAndReadBack(block.getId(), {write.sector, write.address}, image);
     if (readBack == image)
         return true;
 
@@ -344,6 +409,8 @@ bool HwVariantEepromBase::updateEventCountByte(HwDatablock* key, std::uint32_t o
     return updateEventCount(key, offset, {value});
 }
 
+/// In place where the chip takes it so. A flash can only clear bits without an erase: a change that sets one rewrites
+/// the block's area.
 bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value)
 {
     HwDatablock* block = key ? findDatablock(key->getId()) : nullptr;
@@ -352,10 +419,44 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     const auto count = static_cast<std::uint32_t>(value.size());
     if (!fitsIn(std::min<std::uint32_t>(block->getBlockSize(), block->getImageLength()), offset, count))
         return false;
+    const std::uint32_t id = block->getId();
+    const std::uint32_t address = block->getEepromAddress() + offset;
+    // Until the write-back the block need not lie where the store has it.
+    if (!m_pendingSectors.empty()) {
+        Pirrel().signal(HalError::eepromWriteDenied, designation() + ": the counter in Datablock " + decimal(id) +
+                                                         " cannot change while other changes wait to be written");
+        return false;
+    }
 
+    const HwDatablock before(*block);
     for (std::uint32_t i = 0; i < count; ++i)
         HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(value[i]));
-    writeMemoryArray(block->getEepromAddress() + offset, value.data(), count, false);
+    Bytes onChip(count);
+    if (m_eepromAccess)
+        mirror().known().readMemoryArray(address, onChip.data(), count);
+    bool inPlace = true;
+    for (std::uint32_t i = 0; i < count && isFlash(); ++i)
+        inPlace = inPlace && (onChip[i] & value[i]) == value[i];
+
+    const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
+    const std::uint32_t sector = block->getEepromSector();
+    WritePlan plan{{EepromArea{sector, address, address + count},
+                    false,
+                    {{id, sector, block->getEepromAddress(), held.at(id).image}}}};
+    std::map<std::uint32_t, EepromArea> area;
+    if (!inPlace) {
+        area.emplace(sector, areaOf(sector));
+        plan = planOf(currentPlaces(), area, held);
+    }
+    if (!mayWrite(plan, held)) {
+        *block = before;
+        return false;
+    }
+    if (!inPlace) {
+        m_pendingSectors = area;
+        return writeVariantEepromData();
+    }
+    writeMemoryArray(address, value.data(), count, false);
     return true;
 }
 

@@ -523,13 +523,18 @@ TEST_F(StoreUpdate, BlockSurvivesADamagedOneThatHasTakenItsId)
     EXPECT_EQ(intactImage(open(eepromDevice), 15021), voltages);
 }
 
-TEST_F(StoreUpdate, InsertionLeavesTheIdentityBlockInFrontOrIsRefused)
+TEST_F(StoreUpdate, TheIdentityBlockStaysInFront)
 {
-    const Store store = open(eepromDevice);
-    EXPECT_TRUE(store->removeDatablock(2));
-    EXPECT_FALSE(store->insertDatablock(15022, newBlock(blockImage(15022, 20, 1)), true));
-    write(store, identImage("DET"));
-    EXPECT_EQ(placesOf(open(eepromDevice)), "2@0 15020@44 15021@144 65535@344");
+    // Without it, the chip would read as empty, and its blocks would be out of reach.
+    for (const auto& [device, chip] :
+         {std::pair<HwESerialBusDevice, Chip&>{eepromDevice, *eeprom}, {flashDevice, *flash}}) {
+        const Store store = open(device);
+        const Bytes before = chip.contents();
+        EXPECT_FALSE(store->removeDatablock(2));
+        EXPECT_THAT(takeErrors(), HasSubstr(" would not begin with an identity block"));
+        EXPECT_TRUE(chip.contents() == before);
+        EXPECT_EQ(placesOf(store), placesOf(open(device)));
+    }
 
     // One wrong bit in the first id, and the chip reads as empty.
     eeprom->load(0, {3});

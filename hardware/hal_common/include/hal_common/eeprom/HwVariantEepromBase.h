@@ -8,14 +8,17 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace VqTolm {
 
-class ChipReading;
-class DatablockScan;
+class ChipMirror;
 class IHwEepromDataCfgReader;
 class IHwRepository;
+struct AreaWrite;
+struct ChipWrite;
+struct HeldBlock;
+struct StoreShape;
+using WritePlan = std::vector<AreaWrite>;
 
 /// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
 /// and closes them with an end marker. A flash does the same in each sector that the configuration file names.
@@ -83,49 +86,18 @@ private:
         std::uint32_t address = 0;
     };
 
-    /// Bytes that the reading took no good block from, though good blocks may begin there.
-    struct SkippedArea
-    {
-        EepromArea area;
-        bool scannable; ///< whether a reading with the repair scan would find the blocks there
-    };
-
-    /// A good block on the chip that the store does not hold.
-    struct HiddenBlock
-    {
-        BlockPlace place;
-        bool scannable; ///< whether a reading with the repair scan would find it
-    };
-
     static constexpr const char* unknownName = "Unknown";
-    /// The id of the damaged block that a reading leaves where it ends early, with no bytes of the chip.
-    static constexpr std::uint32_t readingStopId = 0;
 
     // Lookup
     HwDatablock* findDatablock(std::uint32_t id);
+    StoreShape shape() const;
     EepromArea areaOf(std::uint32_t sector) const;
     std::uint32_t getNextSector(std::uint32_t sector) const;
 
     // Reading
     void readBlocksFromDevice();
     void forgetBlocks();
-    void dropReplacedTwins();
-    void readAllBlocks();
-    void readChip(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count);
-    bool readBlock(Position& position);
-    BlockPointer readIntactBlock(std::uint32_t address, std::uint32_t& id);
-    BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
-    bool isBlockAt(std::uint32_t address, std::uint32_t limit);
-    void addBlock(BlockPointer block, const Position& position);
-    bool advanceToNextSector(Position& position) const;
-    bool repairBlockArea(HwDatablock& damaged, Position& position);
-    void skipRestOfStore(std::uint32_t address);
-    std::uint32_t repairLimit(std::uint32_t sector);
-    std::optional<HiddenBlock> findHiddenBlock(const std::vector<EepromArea>& changedAreas);
-    std::optional<BlockPlace> hiddenBlockAt(const Bytes& bytes, const DatablockScan& scan, std::uint32_t offset,
-                                            std::uint32_t address, const std::vector<EepromArea>& changedAreas,
-                                            bool anywhere) const;
-    std::uint32_t scanLimit(std::uint32_t sector) const;
+    ChipMirror& mirror();
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
 
@@ -134,30 +106,32 @@ private:
     bool insert(BlockPointer block);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
-    bool mayApply(const EepromLayout& layout);
+    bool mayApply(const EepromLayout& layout, const HwDatablock* added, std::optional<std::uint32_t> removed);
     bool fits(const EepromLayout& layout) const;
-    bool sparesHiddenBlocks(const EepromLayout& layout);
+    bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held);
+    std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
+    std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
+    Bytes imageToWrite(const HwDatablock& block) const;
+    WritePlan planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
+                     const std::map<std::uint32_t, HeldBlock>& held) const;
     void applyLayout(const EepromLayout& layout);
-    bool writeArea(const EepromArea& area);
+    bool writeArea(const AreaWrite& area);
     void eraseArea(const EepromArea& area);
-    bool writeBlock(HwDatablock& block);
+    bool writeBlock(HwDatablock& block, const ChipWrite& write);
     Bytes writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image);
     void traceWriteBack(const char* step, std::uint32_t number) const;
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
 
     IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.
     std::unique_ptr<IHwEepromAccess> m_ownChip;
+    std::unique_ptr<ChipMirror> m_mirror; ///< over m_eepromAccess
     QString m_name = unknownName;
     std::uint32_t m_sectorSize = 0; ///< 0 for an EEPROM.
     std::uint32_t m_sectorCount = 1;
-    std::map<std::uint32_t, BlockPointer> m_blocks; ///< By id, with one end marker.
-    std::vector<std::uint32_t> m_blockOrder;        ///< The ids by address.
-    /// While the blocks are read: by id, the length of m_blockOrder when a good block replaced a damaged one of the id.
-    /// The places of the id before it are taken out when the reading ends.
-    std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
+    std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
+    std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
+    bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
-    std::vector<SkippedArea> m_skippedAreas;              ///< Where the reading lost track of the blocks.
-    std::unique_ptr<ChipReading> m_reading;               ///< While the blocks are read.
     std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 

@@ -1,0 +1,413 @@
+#include "eeprom/WriteCheck.h"
+
+#include "eeprom/ChipReading.h"
+#include "eeprom/DatablockCheck.h"
+
+#include <hal_common/eeprom/IHwEepromAccess.h>
+
+#include <algorithm>
+#include <set>
+
+namespace VqTolm {
+
+namespace {
+
+constexpr std::uint8_t erasedByte = 0xFF;
+
+/// Disjoint and ascending.
+using Ranges = std::vector<EepromArea>;
+
+Ranges joined(Ranges ranges)
+{
+    std::sort(ranges.begin(), ranges.end(), [](const EepromArea& a, const EepromArea& b) { return a.begin < b.begin; });
+    Ranges result;
+    for (const EepromArea& range : ranges) {
+        if (range.begin >= range.end)
+            continue;
+        if (!result.empty() && range.begin <= result.back().end)
+            result.back().end = std::max(result.back().end, range.end);
+        else
+            result.push_back(range);
+    }
+    return result;
+}
+
+/// Whether bytes from `begin` to below `end` meet the ranges; an empty span counts by its address.
+bool meets(const Ranges& ranges, std::uint32_t begin, std::uint32_t end)
+{
+    end = std::max(end, begin + 1);
+    const auto after =
+        std::upper_bound(ranges.begin(), ranges.end(), begin,
+                         [](std::uint32_t address, const EepromArea& range) { return address < range.end; });
+    return after != ranges.end() && after->begin < end;
+}
+
+Ranges writtenRanges(const WritePlan& plan)
+{
+    Ranges ranges;
+    for (const AreaWrite& area : plan) {
+        if (area.erased)
+            ranges.push_back(area.area);
+        for (const ChipWrite& write : area.writes)
+            ranges.push_back(
+                {write.sector, write.address, write.address + static_cast<std::uint32_t>(write.image.size())});
+    }
+    return joined(ranges);
+}
+
+/// The chip as a plan leaves it: erased areas and written bytes over the bytes as they are.
+class PlannedChip : public IHwEepromAccess
+{
+public:
+    PlannedChip(IHwEepromAccess& chip, const WritePlan& plan) : m_chip(chip)
+    {
+        for (const EepromArea& range : writtenRanges(plan))
+            m_spans.emplace(range.begin, Bytes(range.end - range.begin, erasedByte));
+        for (const AreaWrite& area : plan) {
+            for (const ChipWrite& write : area.writes) {
+                Bytes& span = spanAt(write.address)->second;
+                std::copy(write.image.begin(), write.image.end(),
+                          span.begin() + (write.address - spanAt(write.address)->first));
+            }
+        }
+    }
+
+    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
+    {
+        const std::uint32_t end = address + count;
+        std::uint32_t at = address;
+        for (auto span = spanAt(address); at < end;) {
+            if (span == m_spans.end() || span->first >= end) {
+                m_chip.readMemoryArray(at, buffer + (at - address), end - at);
+                return;
+            }
+            const std::uint32_t spanEnd = span->first + static_cast<std::uint32_t>(span->second.size());
+            if (spanEnd <= at) {
+                ++span;
+                continue;
+            }
+            if (span->first > at) {
+                m_chip.readMemoryArray(at, buffer + (at - address), span->first - at);
+                at = span->first;
+            }
+            const std::uint32_t until = std::min(end, spanEnd);
+            std::copy(span->second.begin() + (at - span->first), span->second.begin() + (until - span->first),
+                      buffer + (at - address));
+            at = until;
+            ++span;
+        }
+    }
+    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
+    void sectorErase(std::uint32_t) override {}
+    void bulkErase() override {}
+
+private:
+    /// The span that holds the address, or else the first one behind it.
+    std::map<std::uint32_t, Bytes>::iterator spanAt(std::uint32_t address)
+    {
+        auto span = m_spans.upper_bound(address);
+        if (span != m_spans.begin() && std::prev(span)->first + std::prev(span)->second.size() > address)
+            --span;
+        return span;
+    }
+
+    IHwEepromAccess& m_chip;
+    std::map<std::uint32_t, Bytes> m_spans;
+};
+
+const HeldBlock* heldGood(const WriteCheck::Holdings& held, std::uint32_t id)
+{
+    const auto found = held.find(id);
+    return found != held.end() && found->second.good ? &found->second : nullptr;
+}
+
+bool isMarker(const ListedBlock& block)
+{
+    return block.id == endBlockId;
+}
+
+/// A counter's id in damage, with neither a CRC nor a counter's marker, is none.
+bool isGood(const ListedBlock& block)
+{
+    return !block.damaged && !block.unchecked && !isMarker(block) && block.id != StoreReading::stopId;
+}
+
+bool same(const ListedBlock& a, const ListedBlock& b)
+{
+    return a.id == b.id && a.address == b.address && a.size == b.size && a.damaged == b.damaged;
+}
+
+Bytes imageOf(const Listing& listing, std::uint32_t id)
+{
+    return listing.blocks.at(id)->getImage();
+}
+
+QString hexadecimal(std::uint32_t number)
+{
+    return QString::number(number, 16);
+}
+
+QString blockAt(std::uint32_t id, std::uint32_t address)
+{
+    return QString("Datablock %1 at Eeprom address 0X%2").arg(id).arg(hexadecimal(address));
+}
+
+/// Why a reading lists the block, which the store will not hold there.
+QString strayText(const ListedBlock& block, const QString& designation)
+{
+    if (block.id == StoreReading::stopId)
+        return designation + ": writing would end the next reading early at Eeprom address 0X" +
+               hexadecimal(block.address);
+    if (block.damaged)
+        return designation + ": writing would leave a damaged " + blockAt(block.id, block.address);
+    return designation + ": writing would let the next reading take " + blockAt(block.id, block.address) +
+           ", which the store does not hold";
+}
+
+} // namespace
+
+/// The readings of one chip with the repair scan and without. They differ only where a reading meets damage.
+struct WriteCheck::Readings
+{
+    Readings(IHwEepromAccess& bytes, const StoreShape& shape)
+        : plain(readListing(bytes, shape, false)),
+          scanned(plain.repaired ? std::optional<Listing>(readListing(bytes, shape, true)) : std::nullopt)
+    {}
+
+    const Listing& with(bool scan) const { return scan && scanned ? *scanned : plain; }
+    std::vector<const Listing*> both() const
+    {
+        return scanned ? std::vector<const Listing*>{&plain, &*scanned} : std::vector<const Listing*>{&plain};
+    }
+
+    Listing plain;
+    std::optional<Listing> scanned;
+};
+
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
+{
+    ChipReading reading(bytes, shape.storeSize);
+    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
+}
+
+WriteCheck::WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool storeScans)
+    : m_chip(chip), m_shape(shape), m_storeScans(storeScans)
+{}
+
+std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation)
+{
+    const Ranges written = writtenRanges(plan);
+    const Readings before(m_chip, m_shape);
+    PlannedChip planned(m_chip, plan);
+    const Readings after(planned, m_shape);
+
+    if (const auto destroyed = firstDestroyed(before, &after, written, held))
+        return destroyText(before, *destroyed, designation);
+
+    std::map<std::uint32_t, const ChipWrite*> blockWrites;
+    for (const AreaWrite& area : plan) {
+        for (const ChipWrite& write : area.writes) {
+            if (write.id != endBlockId)
+                blockWrites[write.address] = &write;
+        }
+    }
+    const auto isWritten = [&](const ListedBlock& block) {
+        const auto write = blockWrites.find(block.address);
+        return write != blockWrites.end() && write->second->id == block.id &&
+               write->second->image.size() == block.size && write->second->damaged == block.damaged;
+    };
+    const auto lost = [&](const ChipWrite& write) {
+        return designation + ": writing would leave " + blockAt(write.id, write.address) +
+               " where the next reading does not find it";
+    };
+
+    // With the setting in force, the reading lists what the store holds: where the plan writes, what it writes; and
+    // elsewhere what it listed before.
+    const Listing& own = before.with(m_storeScans);
+    const Listing& next = after.with(m_storeScans);
+    std::set<std::uint32_t> found;
+    for (const ListedBlock& block : next.order) {
+        if (isMarker(block))
+            continue;
+        if (!meets(written, block.address, block.address + block.size))
+            continue;
+        if (!isWritten(block))
+            return strayText(block, designation);
+        found.insert(block.address);
+    }
+    for (const auto& [address, write] : blockWrites) {
+        if (found.count(address) == 0)
+            return lost(*write);
+    }
+    std::map<std::pair<std::uint32_t, std::uint32_t>, const ListedBlock*> listedBefore;
+    for (const ListedBlock& block : own.order)
+        listedBefore[{block.address, block.id}] = &block;
+    for (const ListedBlock& block : next.order) {
+        if (isMarker(block) || meets(written, block.address, block.address + block.size))
+            continue;
+        const auto old = listedBefore.find({block.address, block.id});
+        if (old == listedBefore.end() || !same(*old->second, block))
+            return strayText(block, designation);
+    }
+
+    // With the other setting, what the caller wrote is listed too. What it read before, it still reads.
+    if (!before.scanned && !after.scanned)
+        return std::nullopt;
+    const Listing& other = after.with(!m_storeScans);
+    found.clear();
+    for (const ListedBlock& block : other.order) {
+        if (isWritten(block))
+            found.insert(block.address);
+    }
+    for (const auto& [address, write] : blockWrites) {
+        const auto listed = own.blocks.find(write->id);
+        const bool changed = listed == own.blocks.end() || listed->second->isDatablockCorrupt() ||
+                             listed->second->getImage() != write->image;
+        if (!write->damaged && changed && found.count(address) == 0)
+            return lost(*write);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WriteCheck::destroyedBlock(const std::vector<EepromArea>& areas, const Holdings& held,
+                                                  const QString& designation)
+{
+    const Readings before(m_chip, m_shape);
+    if (const auto destroyed = firstDestroyed(before, nullptr, joined(areas), held))
+        return destroyText(before, *destroyed, designation);
+    return std::nullopt;
+}
+
+/// The good block of the lowest address that was on the chip, that the caller neither removed nor replaced, and that
+/// the readings afterwards would no longer list. Without readings afterwards, only those in bytes that the readings
+/// took no good block from count.
+std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& before, const Readings* after,
+                                                                const std::vector<EepromArea>& written,
+                                                                const Holdings& held)
+{
+    std::optional<Destroyed> first = hiddenBlock(before, written, held);
+    const auto consider = [&](const Destroyed& destroyed) {
+        if (!first || destroyed.address < first->address)
+            first = destroyed;
+    };
+    if (!after)
+        return first;
+    for (const bool scan : {false, true}) {
+        const Listing& listing = before.with(scan);
+        const Listing& afterwards = after->with(scan);
+        for (const ListedBlock& block : listing.order) {
+            if (!isGood(block) || wasRemoved(before, block.id, held))
+                continue;
+            const Bytes image = imageOf(listing, block.id);
+            const HeldBlock* kept = heldGood(held, block.id);
+            // One that the store holds with other bytes has been replaced.
+            if (kept && kept->image != image)
+                continue;
+            const auto found = afterwards.blocks.find(block.id);
+            if (found == afterwards.blocks.end() || found->second->isDatablockCorrupt() ||
+                (!kept && found->second->getImage() != image))
+                consider({block.id, block.address});
+        }
+        if (!before.scanned && !after->scanned)
+            break;
+    }
+    return first;
+}
+
+/// A good block that the store does not hold, begins where a reading took no good block from, and would lose bytes
+/// where the plan writes: one that reaches into the written bytes, or any in skipped bytes that the plan writes, as
+/// the blocks that it lays out behind them would go where no reading gets to.
+std::optional<WriteCheck::Destroyed>
+WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& written, const Holdings& held)
+{
+    struct Start
+    {
+        EepromArea area;
+        bool anywhere; ///< whether a block there counts wherever it ends
+    };
+    std::vector<Start> starts;
+    for (const Listing* listing : before.both()) {
+        for (const EepromArea& skipped : listing->skipped) {
+            if (meets(written, skipped.begin, skipped.end)) {
+                starts.push_back({skipped, true});
+                continue;
+            }
+            // Elsewhere a block counts if it reaches into a written range, and so begins no further in front of it
+            // than a header can claim.
+            for (const EepromArea& range : written) {
+                const std::uint32_t begin =
+                    std::max(skipped.begin, range.begin - std::min(range.begin, std::uint32_t{UINT16_MAX}));
+                const std::uint32_t end = std::min(skipped.end, range.end);
+                if (begin < end)
+                    starts.push_back({{skipped.sector, begin, end}, false});
+            }
+        }
+    }
+    std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.area.begin < b.area.begin; });
+
+    const auto counts = [&](const HwSDatablockHeader& header, const DatablockScan& scan, std::uint32_t offset) {
+        // A counter passes its check with any bytes, so in damage there would be counters everywhere. A real one
+        // holds a right CRC, or the marker that its changes leave in place of that.
+        const bool intact = isAcceptedUnchecked(header.id) ? scan.carriesCrc(offset, header.size)
+                                                           : scan.isIntact(header.id, offset, header.size);
+        if (!intact)
+            return false;
+        return !heldGood(held, header.id) && !wasRemoved(before, header.id, held);
+    };
+
+    // What the blocks that begin there can hold is read once for all of them.
+    const auto reachOf = [this](const EepromArea& area) {
+        return std::min(area.end + UINT16_MAX, std::max(area.end, m_shape.storeSize));
+    };
+    for (std::size_t first = 0, last = 0; first < starts.size(); first = last) {
+        const std::uint32_t begin = starts[first].area.begin;
+        std::uint32_t end = reachOf(starts[first].area);
+        for (last = first + 1; last < starts.size() && starts[last].area.begin < end; ++last)
+            end = std::max(end, reachOf(starts[last].area));
+
+        Bytes bytes(end - begin);
+        m_chip.readMemoryArray(begin, bytes.data(), end - begin);
+        const DatablockScan scan(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        std::uint32_t scanned = begin;
+        for (std::size_t index = first; index < last; ++index) {
+            const auto& [area, anywhere] = starts[index];
+            for (std::uint32_t address = std::max(scanned, area.begin); address < area.end; ++address) {
+                const std::uint32_t offset = address - begin;
+                const auto header = readField<HwSDatablockHeader>(bytes, offset);
+                if (endsBlockList(header.id) || !fitsIn(bytes.size(), offset, header.size) ||
+                    !(anywhere || meets(written, address, address + header.size)))
+                    continue;
+                if (counts(header, scan, offset))
+                    return Destroyed{header.id, address};
+            }
+            scanned = std::max(scanned, area.end);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether the store read the block and holds it no more.
+bool WriteCheck::wasRemoved(const Readings& before, std::uint32_t id, const Holdings& held) const
+{
+    const Listing& own = before.with(m_storeScans);
+    const auto listed = own.blocks.find(id);
+    return listed != own.blocks.end() && !listed->second->isDatablockCorrupt() && held.count(id) == 0;
+}
+
+QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const
+{
+    const Listing& own = before.with(m_storeScans);
+    const bool damaged =
+        std::any_of(own.order.begin(), own.order.end(), [](const ListedBlock& block) { return block.damaged; });
+    // The repair scan is worth a restart only where it would find the block.
+    const Listing& scanned = before.with(true);
+    const bool scanFinds =
+        !m_storeScans && std::any_of(scanned.order.begin(), scanned.order.end(), [&](const auto& block) {
+            return isGood(block) && block.id == destroyed.id && block.address == destroyed.address;
+        });
+    return designation + (damaged ? " is damaged" : "") + ": writing would destroy " +
+           blockAt(destroyed.id, destroyed.address) +
+           (scanFinds ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "");
+}
+
+} // namespace VqTolm

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "eeprom/StoreReading.h"
+
+#include <optional>
+
+namespace VqTolm {
+
+class IHwEepromAccess;
+
+/// One block, or the end marker, as a write-back puts it on the chip.
+struct ChipWrite
+{
+    std::uint32_t id;
+    std::uint32_t sector;
+    std::uint32_t address;
+    Bytes image;
+    bool damaged = false; ///< a damaged block that the store keeps, so that its bytes are not lost
+};
+
+/// What a write-back does to one layout area: on a flash it erases the area first.
+struct AreaWrite
+{
+    EepromArea area;
+    bool erased;
+    std::vector<ChipWrite> writes; ///< in the order in which they are written
+};
+
+using WritePlan = std::vector<AreaWrite>;
+
+/// What the store will hold of a block once a plan is written.
+struct HeldBlock
+{
+    bool good;
+    Bytes image; ///< of a good block
+};
+
+/// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
+/// touches the chip. The chip as the plan leaves it is read in memory, with the repair scan and without, and so is the
+/// chip as it is. The write may go ahead when both readings afterwards list exactly what the store will hold where the
+/// plan writes, and what they listed before everywhere else; when they list every block that they listed before and
+/// that the caller neither removed nor replaced; and when no good block that the store does not hold begins in bytes
+/// that a reading took no good block from and loses bytes to the plan.
+class WriteCheck
+{
+public:
+    /// By id.
+    using Holdings = std::map<std::uint32_t, HeldBlock>;
+
+    /// `chip` gives the chip's bytes as they are; `storeScans` says whether the store read them with the repair scan.
+    WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool storeScans);
+
+    /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
+    /// hold afterwards.
+    std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation);
+
+    /// The same for a plan that cannot be laid out whole: only whether a good block that the store does not hold would
+    /// lose bytes where the areas are rewritten.
+    std::optional<QString> destroyedBlock(const std::vector<EepromArea>& areas, const Holdings& held,
+                                          const QString& designation);
+
+private:
+    struct Readings;
+    struct Destroyed
+    {
+        std::uint32_t id;
+        std::uint32_t address;
+    };
+
+    std::optional<Destroyed> firstDestroyed(const Readings& before, const Readings* after,
+                                            const std::vector<EepromArea>& written, const Holdings& held);
+    std::optional<Destroyed> hiddenBlock(const Readings& before, const std::vector<EepromArea>& written,
+                                         const Holdings& held);
+    bool wasRemoved(const Readings& before, std::uint32_t id, const Holdings& held) const;
+    QString destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const;
+
+    IHwEepromAccess& m_chip;
+    const StoreShape m_shape;
+    const bool m_storeScans;
+};
+
+/// One reading of bytes that read the same each time, as a fresh store reads them.
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan);
+
+} // namespace VqTolm
