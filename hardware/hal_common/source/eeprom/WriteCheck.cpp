@@ -227,17 +227,11 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     const Listing& next = after.with(m_storeScans);
     std::set<std::uint32_t> found;
     for (const ListedBlock& block : next.order) {
-        if (isMarker(block))
-            continue;
-        if (!meets(written, block.address, block.address + block.size))
+        if (isMarker(block) || !meets(written, block.address, block.address + block.size))
             continue;
         if (!isWritten(block))
             return strayText(block, designation);
         found.insert(block.address);
-    }
-    for (const auto& [address, write] : blockWrites) {
-        if (found.count(address) == 0)
-            return lost(*write);
     }
     std::map<std::pair<std::uint32_t, std::uint32_t>, const ListedBlock*> listedBefore;
     for (const ListedBlock& block : own.order)
@@ -248,6 +242,10 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
         const auto old = listedBefore.find({block.address, block.id});
         if (old == listedBefore.end() || !same(*old->second, block))
             return strayText(block, designation);
+    }
+    for (const auto& [address, write] : blockWrites) {
+        if (found.count(address) == 0)
+            return lost(*write);
     }
 
     // With the other setting, what the caller wrote is listed too. What it read before, it still reads.

@@ -1,0 +1,286 @@
+#include "EepromFixture.h"
+
+#include <dresk/HwDatablockEventCount.h>
+
+#include <functional>
+#include <set>
+
+namespace VqTolm {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+/// Each write either leaves a chip whose next reading, in a fresh store, lists what the store holds and every good
+/// block that was there, or is refused before the chip is touched.
+class StoreWrite : public EepromFixture
+{
+protected:
+    /// What a store lists: its places, and the images of its good blocks.
+    struct Listing
+    {
+        std::string places;
+        std::map<std::uint32_t, Bytes> good;
+    };
+
+    struct Row
+    {
+        const char* what;
+        bool onFlash;
+        bool scan;
+        Contents contents;
+        std::function<void(const Store&)> step;
+        /// What the refusal says, or null where the write must go ahead.
+        const char* refusal;
+        /// The blocks that the step writes or removes, which need not keep what they held.
+        std::set<std::uint32_t> changed;
+    };
+
+    static Listing listingOf(const Store& store)
+    {
+        std::vector<HwSDatablockCatalogEntry> catalog;
+        store->getDatablockCatalog(catalog);
+        Listing listing{placesOf(store), {}};
+        for (const HwSDatablockCatalogEntry& entry : catalog) {
+            const HwDatablock* block = store->getDatablock(entry.id, nullptr);
+            if (!block->isDatablockCorrupt() && entry.id != 0 && entry.id != 0xFFFF)
+                listing.good[entry.id] = block->getImage();
+        }
+        return listing;
+    }
+
+    static Listing freshListing(HwESerialBusDevice device, bool scan)
+    {
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+        return listingOf(open(device));
+    }
+
+    void expectTheRule(const Row& row)
+    {
+        SCOPED_TRACE(row.what);
+        Chip& chip = row.onFlash ? *flash : *eeprom;
+        const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
+        refill(chip, row.contents);
+        const Listing before[] = {freshListing(device, false), freshListing(device, true)};
+        const Bytes bytesBefore = chip.contents();
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", row.scan ? "1" : "0"}});
+        const Store store = open(device);
+        takeErrors();
+
+        row.step(store);
+        const std::string errors = takeErrors();
+        const bool refused = errors.find("-240,") != std::string::npos || errors.find("-300,") != std::string::npos;
+        if (row.refusal) {
+            EXPECT_THAT(errors, HasSubstr(row.refusal));
+            EXPECT_TRUE(chip.contents() == bytesBefore);
+            return;
+        }
+        EXPECT_FALSE(refused) << errors;
+        const Listing held = listingOf(store);
+        const Listing after[] = {freshListing(device, false), freshListing(device, true)};
+        EXPECT_EQ(after[row.scan].places, held.places);
+        EXPECT_EQ(after[row.scan].good, held.good);
+        for (const std::uint32_t id : row.changed) {
+            if (held.good.count(id) != 0) {
+                EXPECT_EQ(imageIn(after[false], id), held.good.at(id)) << "block " << id << " with the scan off";
+            }
+        }
+        for (const bool scan : {false, true}) {
+            for (const auto& [id, image] : before[scan].good) {
+                if (row.changed.count(id) == 0) {
+                    EXPECT_EQ(imageIn(after[scan], id), image) << "block " << id << (scan ? " with" : " without");
+                }
+            }
+        }
+    }
+
+    static Bytes imageIn(const Listing& listing, std::uint32_t id)
+    {
+        const auto found = listing.good.find(id);
+        return found == listing.good.end() ? Bytes() : found->second;
+    }
+
+    static void accept(const Store& store, const Bytes& image)
+    {
+        store->checkDatablockAccepted(readField<std::uint16_t>(image, 0), newBlock(image));
+    }
+
+    static void insert(const Store& store, const Bytes& image)
+    {
+        store->insertDatablock(readField<std::uint16_t>(image, 0), newBlock(image), true);
+        store->writeVariantEepromData();
+    }
+
+    static std::function<void(const Store&)> counting(std::uint32_t offset, std::uint16_t value, bool counted = true)
+    {
+        return [=](const Store& store) {
+            HwDatablockEventCount key;
+            key.setData(eventCounterImage(counterId, 40).data(), 40);
+            EXPECT_EQ(store->updateEventCountWord(&key, offset, value), counted);
+        };
+    }
+
+    /// A counter that its marker makes one.
+    static constexpr std::uint16_t counterId = 11320;
+};
+
+TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
+{
+    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
+    const Bytes eepromStart = identImage("DET");
+    const Bytes damaged = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
+    const Bytes counter = eventCounterImage(counterId, 40);
+    const std::uint32_t area6 = 6 * sectorSize;
+    // Behind damage, the header of a counter that the store holds already: it is dropped, and a good block lies in the
+    // bytes that it claims.
+    Bytes dropped = changed(changed(Bytes(100, 0x33), 0, 11310), 2, 100);
+    const Bytes underDropped = blockImage(20004, 40, 4);
+    std::copy(underDropped.begin(), underDropped.end(), dropped.begin() + 20);
+    // Damage whose size leads to a good block, but in which the repair scan meets an end marker first.
+    Bytes endInDamage = changed(blockImage(20003, 60, 3), 12, 0xDEAD);
+    std::copy(endMarker.begin(), endMarker.end(), endInDamage.begin() + 20);
+    // The blocks of area 6 run 64 bytes into sector 9, where a good block follows them.
+    const std::uint16_t quarter = 0x30040 / 4;
+
+    const Row rows[] = {
+        // Ordinary writes.
+        {"a flash block accepted into a sector that holds others",
+         true,
+         false,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12042, 40, 2), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(12041, 300, 5)); },
+         nullptr,
+         {12041}},
+        {"a flash block removed",
+         true,
+         true,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), endMarker})}},
+         [](const Store& store) { store->removeDatablock(12040); },
+         nullptr,
+         {12040}},
+        {"an EEPROM block replaced by a longer one",
+         false,
+         false,
+         {{0, joined({eepromStart, blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(15020, 150, 3)); },
+         nullptr,
+         {15020}},
+        {"a block carried behind damage that leads to the next block",
+         false,
+         false,
+         {{0, joined({eepromStart, blockImage(15020, 100, 1), damaged, blockImage(15021, 200, 2), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(15020, 150, 3)); },
+         nullptr,
+         {15020}},
+        // The end marker stays in front of the next sector of its area, which is erased and ends the blocks there.
+        {"a last block one byte in front of an inner sector's start",
+         true,
+         false,
+         {{0, flashStart}, {area6, joined({blockImage(12044, 65520, 1), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(12045, 15, 2)); },
+         nullptr,
+         {12045}},
+        {"a last block three bytes in front of an inner sector's start",
+         true,
+         false,
+         {{0, flashStart}, {area6, joined({blockImage(12044, 65520, 1), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(12045, 13, 2)); },
+         nullptr,
+         {12045}},
+        // A flash takes a change in place only where it clears bits.
+        {"a counter that the flash cannot change in place",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         counting(12, 0x0404),
+         nullptr,
+         {counterId}},
+        {"a counter that the flash changes in place",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         counting(12, 0x0102),
+         nullptr,
+         {counterId}},
+        {"a counter on the EEPROM",
+         false,
+         false,
+         {{0, joined({eepromStart, counter, endMarker})}},
+         counting(13, 0x0405),
+         nullptr,
+         {counterId}},
+        {"a counter while an insertion waits to be written",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         [](const Store& store) {
+             EXPECT_TRUE(store->insertDatablock(11311, newBlock(blockImage(11311, 20, 1)), true));
+             counting(12, 0x0102, false)(store);
+         },
+         "MWIF: the counter in Datablock 11320 cannot change while other changes wait to be written",
+         {}},
+        // Writes that would leave the chip otherwise.
+        {"a new block where the reading does not get to",
+         true,
+         false,
+         {{0, flashStart},
+          {2 * sectorSize, joined({blockImage(11304, 0x8000, 1), blockImage(20001, 0x8000, 2)})},
+          {3 * sectorSize, damaged}},
+         [](const Store& store) { insert(store, blockImage(20010, 16, 9)); },
+         "MWIF: writing would leave Datablock 20010 at Eeprom address 0Xc0000 where the next reading does "
+         "not find it",
+         {}},
+        {"a good block under a dropped counter",
+         true,
+         false,
+         {{0, flashStart},
+          {sectorSize, joined({blockImage(11310, 40, 1), endMarker})},
+          {2 * sectorSize, joined({blockImage(20005, 40, 5), changed(blockImage(20006, 40, 6), 12, 0xDEAD), dropped,
+                                   blockImage(20007, 40, 7), endMarker})}},
+         [](const Store& store) { insert(store, blockImage(11304, 300, 9)); },
+         "MWIF is damaged: writing would destroy Datablock 20004 at Eeprom address 0X20064",
+         {}},
+        {"a block that the repair scan does not read, and skip mode does",
+         true,
+         true,
+         {{0, flashStart},
+          {area6,
+           joined({blockImage(12044, 40, 1), changed(endInDamage, 2, 60), blockImage(12045, 40, 2), endMarker})}},
+         [](const Store& store) { insert(store, blockImage(12046, 40, 9)); },
+         "MWIF is damaged: writing would destroy Datablock 12045 at Eeprom address 0X60064\"",
+         {}},
+        {"a block that the removal of one in front would leave behind the old tail of another",
+         true,
+         false,
+         {{0, flashStart},
+          {area6, joined({blockImage(12044, quarter, 1), blockImage(12045, quarter, 2), blockImage(12046, quarter, 3),
+                          blockImage(12047, quarter, 4), blockImage(20013, 40, 5), endMarker})}},
+         [](const Store& store) { store->removeDatablock(12046); },
+         "MWIF: writing would leave a damaged Datablock 1028 at Eeprom address 0X90000",
+         {}},
+        {"an old copy that a reading would take in place of the new block",
+         true,
+         false,
+         {{0, flashStart},
+          {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(20004, 40, 2), endMarker})},
+          {10 * sectorSize, joined({blockImage(20004, 40, 3), endMarker})}},
+         [](const Store& store) { insert(store, blockImage(20004, 40, 4)); },
+         "MWIF: writing would let the next reading take Datablock 20004 at Eeprom address 0Xa0000, which the store "
+         "does not hold",
+         {}},
+        {"a new block behind damage that only the repair scan gets past",
+         false,
+         true,
+         {{0, joined({eepromStart, changed(blockImage(15020, 40, 1), 2, 20), damaged, blockImage(15021, 100, 2),
+                      endMarker})}},
+         [](const Store& store) { insert(store, blockImage(15022, 40, 9)); },
+         "DET: writing would leave Datablock 15022 at Eeprom address 0Xe0 where the next reading does not "
+         "find it",
+         {}},
+    };
+    for (const Row& row : rows)
+        expectTheRule(row);
+}
+
+} // namespace
+} // namespace VqTolm
