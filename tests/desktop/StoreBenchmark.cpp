@@ -4,12 +4,20 @@
 //   random bytes: the reading, and one CRC-32 pass over the same bytes;
 // - of a 1 MiB flash of 16 sectors full of pairs of 12-byte blocks, a damaged one and a good one behind it, with the
 //   repair scan off: the reading where each damaged block has the id of the good one behind it, and the reading where
-//   all damaged blocks have one id that no good block has.
-// The flash lies in memory, so that the figures are those of the store and not of a bus.
+//   all damaged blocks have one id that no good block has;
+// - of an 832 kB flash of 13 sectors full of good 32-byte blocks, without the repair scan: the reading, and a
+//   write-back that replaces one block of the last sector by one of its id and size, on a store that has read the
+//   chip. The write-back holds its plan against a reading of the chip as the plan leaves it, before it erases.
+// The flash lies in memory, so that the figures are those of the store and not of a bus, and the pauses after an
+// erase take no time.
 
 #include <dresk/HwDatablock2Edition.h>
+#include <dresk/HwDatablockEnd.h>
 #include <dresk/HwDatablockIdent.h>
+#include <hal/IHwRepository.h>
 #include <hal_common/eeprom/HwVariantEepromBase.h>
+#include <hal_common/eeprom/IHwEepromDataCfgReader.h>
+#include <platform/Clock.h>
 #include <taliq/TAVProperties.h>
 
 #include <QElapsedTimer>
@@ -17,7 +25,9 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
+#include <stdexcept>
 
 using namespace VqTolm;
 
@@ -25,9 +35,10 @@ namespace {
 
 constexpr std::uint32_t sectorSize = 0x10000;
 constexpr int runs = 5;
-// A block of a header and the CRC behind it, which covers the id and the size.
+// A block of a header and the CRC behind it, which covers the id, the size and any bytes behind it.
 constexpr std::uint16_t headerBlockSize = 12;
 constexpr std::size_t crcOffset = 8;
+constexpr std::uint32_t endMarkerSize = 4;
 
 class MemoryFlash : public IHwEepromAccess
 {
@@ -40,19 +51,70 @@ public:
             buffer[index] = m_bytes[(address + index) % m_bytes.size()];
     }
 
-    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
-    void sectorErase(std::uint32_t) override {}
-    void bulkErase() override {}
+    void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool) override
+    {
+        for (std::uint32_t index = 0; index < count; ++index)
+            m_bytes[(address + index) % m_bytes.size()] = data[index];
+    }
+
+    void sectorErase(std::uint32_t address) override
+    {
+        const auto begin = m_bytes.begin() + address % m_bytes.size() / sectorSize * sectorSize;
+        std::fill(begin, begin + sectorSize, std::uint8_t{0xFF});
+    }
+
+    void bulkErase() override { std::fill(m_bytes.begin(), m_bytes.end(), std::uint8_t{0xFF}); }
 
 private:
     Bytes m_bytes;
 };
 
+/// The store leaves a flash alone for a while after each erase, which one in memory does not need.
+class NoPauses : public Platform::Clock
+{
+public:
+    std::chrono::nanoseconds now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
+    void sleep(std::chrono::nanoseconds) override {}
+    std::chrono::system_clock::time_point timeOfDay() override { return std::chrono::system_clock::now(); }
+};
+
+/// Names every sector and places no block, so that each sector is an area of its own, where its blocks stay. A block
+/// that the store is given goes to the last sector.
+class EverySector : public IHwEepromDataCfgReader
+{
+public:
+    bool findBlockById(const QString&, std::uint32_t, HwSDataBlockCfg&) override { return false; }
+    std::uint32_t nextSectorNumber(const QString&, std::uint32_t sector) override { return sector + 1; }
+    bool findBlock(const QString&, const QString&, HwSDataBlockCfg&) override { return false; }
+    void getSectorBlockIds(const QString&, std::uint32_t, std::vector<std::uint32_t>&) override {}
+    bool reload() override { return false; }
+};
+
+/// A layer that has nothing but that configuration.
+class ConfigurationOnly : public IHwRepository
+{
+public:
+    int initIfc(HwEHalState) override { return 0; }
+    std::uint32_t exitIfc() override { return 0; }
+    bool isSimulation() override { return true; }
+    void getHwPathCounts(std::uint32_t*, std::uint32_t*, std::uint32_t*, std::uint32_t*) override {}
+    std::uint32_t getDeviceFamily() override { return 0; }
+    HwInterruptController* getInterruptController() override { return nullptr; }
+    IHwDiagnose* getHwDiagnose() override { return nullptr; }
+    std::uint32_t initServiceExt(IHwRepository**) override { return 0; }
+    int exitServiceExt() override { return 0; }
+    double getMaxFrequency() override { return 0; }
+    double getMinFrequency() override { return 0; }
+    int reservedSlot96() override { return 0; }
+    IHwEepromDataCfgReader* createHwEepromDataCfgReader(int, int, int) override { return new EverySector; }
+    void destroyHwEepromDataCfgReader(IHwEepromDataCfgReader* reader) override { delete reader; }
+};
+
 class FlashStore : public HwVariantEepromBase
 {
 public:
-    /// A sector for each 64 kB of the flash.
-    explicit FlashStore(const Bytes& flash) : HwVariantEepromBase(nullptr)
+    /// A sector for each 64 kB of the flash. Without a layer, only sector 0 is configured.
+    explicit FlashStore(const Bytes& flash, IHwRepository* layer = nullptr) : HwVariantEepromBase(layer)
     {
         setFlashGeometry(sectorSize, static_cast<std::uint32_t>(flash.size() / sectorSize));
         useOwnChip(std::make_unique<MemoryFlash>(flash));
@@ -76,12 +138,12 @@ Bytes damagedFlash(const std::function<std::uint8_t(std::uint8_t before)>& damag
     return flash;
 }
 
-Bytes headerBlock(std::uint16_t id)
+Bytes goodBlock(std::uint16_t id, std::uint16_t size = headerBlockSize, std::uint8_t contents = 0)
 {
-    Bytes image(headerBlockSize);
-    writeField(image, 0, HwSDatablockHeader{id, headerBlockSize, 0, 0});
+    Bytes image(size, contents);
+    writeField(image, 0, HwSDatablockHeader{id, size, 0, 0});
     HwDatablock2Edition block;
-    block.setDataWithoutChecksumCheck(image.data(), headerBlockSize);
+    block.setDataWithoutChecksumCheck(image.data(), size);
     block.setChecksum32(block.computeChecksum32());
     block.setChecksum(block.computeChecksum());
     return block.getImage();
@@ -94,7 +156,6 @@ Bytes pairedFlash(bool twins)
 {
     constexpr std::uint32_t sectors = 16;
     constexpr std::uint32_t pairSize = 2 * headerBlockSize;
-    constexpr std::uint32_t endMarkerSize = 4;
     const Bytes identity = identityImage(sectors);
     Bytes flash(sectors * sectorSize, 0xFF);
     std::copy(identity.begin(), identity.end(), flash.begin());
@@ -106,9 +167,9 @@ Bytes pairedFlash(bool twins)
         const std::uint32_t end = (sector + 1) * sectorSize;
         for (std::uint32_t address = sector == 0 ? static_cast<std::uint32_t>(identity.size()) : sector * sectorSize;
              address + pairSize + endMarkerSize <= end; address += pairSize, ++id) {
-            Bytes damaged = headerBlock(twins ? id : otherId);
+            Bytes damaged = goodBlock(twins ? id : otherId);
             damaged[crcOffset] ^= 1;
-            const Bytes good = headerBlock(id);
+            const Bytes good = goodBlock(id);
             std::copy(damaged.begin(), damaged.end(), flash.begin() + address);
             std::copy(good.begin(), good.end(), flash.begin() + address + damaged.size());
         }
@@ -116,17 +177,49 @@ Bytes pairedFlash(bool twins)
     return flash;
 }
 
-template <typename Action>
-double fastestMilliseconds(Action action)
+constexpr std::uint32_t fullSectors = 13;
+constexpr std::uint16_t fullBlockSize = 32;
+constexpr std::uint16_t firstFullId = blockIdOf(HwEVariantEDresk::FirstSecondEdition) + 1;
+
+/// Good blocks of ascending ids in every sector, up to its end marker, as a write-back leaves them.
+Bytes fullFlash()
+{
+    const Bytes identity = identityImage(fullSectors);
+    Bytes flash(fullSectors * sectorSize, 0xFF);
+    std::copy(identity.begin(), identity.end(), flash.begin());
+    const Bytes marker = HwDatablockEnd().getImage();
+    std::uint16_t id = firstFullId;
+    for (std::uint32_t sector = 0; sector < fullSectors; ++sector) {
+        const std::uint32_t end = (sector + 1) * sectorSize;
+        std::uint32_t address = sector == 0 ? static_cast<std::uint32_t>(identity.size()) : sector * sectorSize;
+        for (; address + fullBlockSize + endMarkerSize <= end; address += fullBlockSize, ++id) {
+            const Bytes block = goodBlock(id, fullBlockSize);
+            std::copy(block.begin(), block.end(), flash.begin() + address);
+        }
+        std::copy(marker.begin(), marker.end(), flash.begin() + address);
+    }
+    return flash;
+}
+
+/// Times the action on what `prepare` gives, which is made afresh for each run and untimed.
+template <typename Prepare, typename Action>
+double fastestMilliseconds(Prepare prepare, Action action)
 {
     double fastest = 1e300;
     for (int run = 0; run < runs; ++run) {
+        auto subject = prepare();
         QElapsedTimer timer;
         timer.start();
-        action();
+        action(subject);
         fastest = std::min(fastest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     return fastest;
+}
+
+template <typename Action>
+double fastestMilliseconds(Action action)
+{
+    return fastestMilliseconds([] { return 0; }, [&](int) { action(); });
 }
 
 } // namespace
@@ -165,5 +258,29 @@ int main()
         const Bytes flash = pairedFlash(twins);
         std::cout << fastestMilliseconds([&] { FlashStore(flash).hasDatablock(2); }) << ' ';
     }
-    std::cout << '\n';
+
+    NoPauses noPauses;
+    const Platform::Replacement<Platform::Clock> clock(Platform::clock(), noPauses);
+    ConfigurationOnly layer;
+    const Bytes flash = fullFlash();
+    const auto newStore = [&] { return std::make_unique<FlashStore>(flash, &layer); };
+    const auto readStore = [&] {
+        auto store = newStore();
+        store->hasDatablock(2);
+        return store;
+    };
+    // In the middle of the last sector, where the replacement stays: sector 0 holds a few blocks less, for the identity
+    // block.
+    constexpr std::uint32_t blocksPerSector = (sectorSize - endMarkerSize) / fullBlockSize;
+    constexpr auto replaced =
+        static_cast<std::uint16_t>(firstFullId + (fullSectors - 1) * blocksPerSector + blocksPerSector / 2);
+    const Bytes replacement = goodBlock(replaced, fullBlockSize, 1);
+    const auto writeBack = [&](auto& store) {
+        auto block = std::make_unique<HwDatablock2Edition>();
+        block->setDataWithoutChecksumCheck(replacement.data(), fullBlockSize);
+        if (!store->insertDatablock(replaced, block.release(), false) || !store->writeVariantEepromData())
+            throw std::runtime_error("the write-back failed");
+    };
+    const double reading = fastestMilliseconds(newStore, [](auto& store) { store->hasDatablock(2); });
+    std::cout << reading << ' ' << fastestMilliseconds(readStore, writeBack) << '\n';
 }

@@ -140,6 +140,8 @@ def measure_store(desk):
         report_ratio(f"damaged 256 kB flash, {what} / CRC-32", reading, crc, "ms", 100)
     twins, no_twins = figures[4:6]
     report_ratio("damaged 1 MiB flash, good twins / none", twins, no_twins, "ms", 1.25)
+    reading, write_back = figures[6:8]
+    report_ratio("full 13-sector flash, write-back / reading", write_back, reading, "ms", 13)
 
 
 def measure_progress_listener(desk):
