@@ -42,16 +42,15 @@ void ChipMirror::forgetAll()
 
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
-    for (std::uint32_t index = 0; index < count && address + index < m_size; ++index) {
-        m_bytes[address + index] = bytes[index];
-        m_isKnown[address + index] = true;
-    }
+    const std::uint32_t kept = address < m_size ? std::min(count, m_size - address) : 0;
+    std::copy_n(bytes, kept, m_bytes.begin() + address);
+    std::fill_n(m_isKnown.begin() + address, kept, true);
 }
 
 void ChipMirror::forget(std::uint32_t begin, std::uint32_t end)
 {
-    for (std::uint32_t address = begin; address < std::min(end, m_size); ++address)
-        m_isKnown[address] = false;
+    if (begin < m_size)
+        std::fill(m_isKnown.begin() + begin, m_isKnown.begin() + std::min(end, m_size), false);
 }
 
 void ChipMirror::Known::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
@@ -61,16 +60,19 @@ void ChipMirror::Known::readMemoryArray(std::uint32_t address, std::uint8_t* buf
         mirror.readMemoryArray(address, buffer, count);
         return;
     }
-    // What is not known is read in runs, each once.
+    // Known bytes are copied, and each run of the others is read from the chip once.
     for (std::uint32_t index = 0; index < count;) {
         const std::uint32_t from = address + index;
-        if (from < mirror.m_size && mirror.m_isKnown[from]) {
-            buffer[index++] = mirror.m_bytes[from];
+        const std::uint32_t kept = from < mirror.m_size ? std::min(count - index, mirror.m_size - from) : 0;
+        const auto flags = mirror.m_isKnown.begin() + (from < mirror.m_size ? from : 0);
+        const auto known = static_cast<std::uint32_t>(std::find(flags, flags + kept, false) - flags);
+        if (known > 0) {
+            std::copy_n(mirror.m_bytes.begin() + from, known, buffer + index);
+            index += known;
             continue;
         }
-        std::uint32_t run = 1;
-        while (index + run < count && !(from + run < mirror.m_size && mirror.m_isKnown[from + run]))
-            ++run;
+        const auto unknown = static_cast<std::uint32_t>(std::find(flags, flags + kept, true) - flags);
+        const std::uint32_t run = kept == 0 ? count - index : unknown;
         mirror.readMemoryArray(from, buffer + index, run);
         index += run;
     }

@@ -49,7 +49,7 @@ private:
     const std::uint32_t m_size;
     const std::uint32_t m_sectorSize;
     std::vector<std::uint8_t> m_bytes;
-    std::vector<bool> m_isKnown;
+    std::vector<std::uint8_t> m_isKnown; ///< a flag for each byte
     Known m_known{*this};
 };
 

@@ -103,6 +103,13 @@ EepromArea HwVariantEepromBase::areaOf(std::uint32_t sector) const
 
 Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
 {
+    // Every block is checked against what it would leave on the chip, so the usual case makes no copy of the block.
+    if (block.getDataFormatTyp() == HwEDataFormatTyp::Intel) {
+        const Bytes& image = block.getImage();
+        Bytes stored(image.begin(), image.begin() + std::min<std::size_t>(image.size(), block.getBlockSize()));
+        stored.resize(block.getBlockSize());
+        return stored;
+    }
     HwDatablock stored(block);
     HwDatablock::swapDataTo(HwEDataFormatTyp::Intel, static_cast<std::uint16_t>(stored.getId()), &stored);
     stored.resizeData(stored.getBlockSize());
