@@ -2,6 +2,7 @@
 
 #include <dresk/HwDatablockEventCount.h>
 
+#include <array>
 #include <functional>
 #include <set>
 
@@ -21,6 +22,7 @@ protected:
     {
         std::string places;
         std::map<std::uint32_t, Bytes> good;
+        bool damaged = false;
     };
 
     struct Row
@@ -43,16 +45,23 @@ protected:
         Listing listing{placesOf(store), {}};
         for (const HwSDatablockCatalogEntry& entry : catalog) {
             const HwDatablock* block = store->getDatablock(entry.id, nullptr);
-            if (!block->isDatablockCorrupt() && entry.id != 0 && entry.id != 0xFFFF)
+            if (block->isDatablockCorrupt())
+                listing.damaged = true;
+            else if (entry.id != 0 && entry.id != 0xFFFF)
                 listing.good[entry.id] = block->getImage();
         }
         return listing;
     }
 
-    static Listing freshListing(HwESerialBusDevice device, bool scan)
+    /// Without the repair scan and with it, which changes nothing where a reading meets no damage.
+    static std::array<Listing, 2> freshListings(HwESerialBusDevice device)
     {
-        setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
-        return listingOf(open(device));
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        const Listing plain = listingOf(open(device));
+        if (!plain.damaged)
+            return {plain, plain};
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+        return {plain, listingOf(open(device))};
     }
 
     void expectTheRule(const Row& row)
@@ -61,7 +70,7 @@ protected:
         Chip& chip = row.onFlash ? *flash : *eeprom;
         const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
         refill(chip, row.contents);
-        const Listing before[] = {freshListing(device, false), freshListing(device, true)};
+        const std::array<Listing, 2> before = freshListings(device);
         const Bytes bytesBefore = chip.contents();
         setProperties({{"KernelMisc", "EepromCheckAndRepair", row.scan ? "1" : "0"}});
         const Store store = open(device);
@@ -77,7 +86,7 @@ protected:
         }
         EXPECT_FALSE(refused) << errors;
         const Listing held = listingOf(store);
-        const Listing after[] = {freshListing(device, false), freshListing(device, true)};
+        const std::array<Listing, 2> after = freshListings(device);
         EXPECT_EQ(after[row.scan].places, held.places);
         EXPECT_EQ(after[row.scan].good, held.good);
         for (const std::uint32_t id : row.changed) {
