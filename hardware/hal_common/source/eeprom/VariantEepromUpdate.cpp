@@ -69,8 +69,10 @@ void HwVariantEepromBase::checkDatablockAccepted(std::uint32_t id, HwDatablock* 
     const bool isCounter = (id >= firstStatisticBlockId && id <= lastStatisticBlockId) ||
                            block->getMagicIdentifierEventCount() == block->getChecksum32();
     block->setEepromSector(record.sectorNumber);
-    const bool inserted = insert(std::move(block));
-    if (writeVariantEepromData() && inserted && !isCounter) {
+    // A refused block leaves the chip alone, and what waits for the write-back waits on.
+    if (!insert(std::move(block)))
+        return;
+    if (writeVariantEepromData() && !isCounter) {
         Pirrel().signal(HalError::datablockInserted, TavPathA,
                         "The specified datablock: " + decimal(id) + " is accepted for the specified device: " + m_name);
     }
@@ -106,6 +108,7 @@ bool HwVariantEepromBase::insert(BlockPointer block)
         return false;
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
+    m_insertedIds.insert(place.id);
     applyLayout(layout);
     return true;
 }
@@ -127,6 +130,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
+    m_insertedIds.erase(id);
     applyLayout(layout);
     return writeVariantEepromData();
 }
@@ -209,11 +213,10 @@ std::map<std::uint32_t, HeldBlock> HwVariantEepromBase::holdings(const HwDatablo
         if (endsBlockList(id) || id == removed)
             continue;
         const bool good = !block->isDatablockCorrupt() || m_failedImages.count(id) != 0;
-        held[id] = {good, good ? imageToWrite(*block) : Bytes()};
+        held[id] = {good, good ? imageToWrite(*block) : Bytes(), m_insertedIds.count(id) != 0};
     }
-    if (added) {
-        held[added->getId()] = {true, storedImageOf(*added)};
-    }
+    if (added)
+        held[added->getId()] = {true, storedImageOf(*added), true};
     return held;
 }
 
@@ -243,7 +246,8 @@ WritePlan HwVariantEepromBase::planOf(const BlockPlaces& places, const std::map<
             const auto block = held.find(place.id);
             const bool good = block != held.end() && block->second.good;
             areaWrite.writes.push_back({place.id, place.sector, place.address,
-                                        good ? block->second.image : storedImageOf(*m_blocks.at(place.id)), !good});
+                                        good ? block->second.image : storedImageOf(*m_blocks.at(place.id)), !good,
+                                        block != held.end() && block->second.inserted});
             end = place.address + place.size;
         }
         std::uint32_t room = area.end - std::min(end, area.end);
@@ -275,21 +279,13 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
     m_blockOrder.clear();
     // The end marker that the store lists is that of the first sector.
     Position end;
-    std::size_t blocksBeforeEnd = 0;
     for (const BlockPlace& place : layout.places) {
         HwDatablock& block = *m_blocks.at(place.id);
         block.setEepromSector(place.sector);
         block.setEepromAddress(place.address);
         m_blockOrder.push_back(place.id);
-        if (place.sector == end.sector) {
+        if (place.sector == end.sector)
             end.address = place.address + place.size;
-            ++blocksBeforeEnd;
-        }
-    }
-    if (const auto marker = m_blocks.find(endBlockId); marker != m_blocks.end()) {
-        marker->second->setEepromSector(end.sector);
-        marker->second->setEepromAddress(end.address);
-        m_blockOrder.insert(m_blockOrder.begin() + static_cast<std::ptrdiff_t>(blocksBeforeEnd), endBlockId);
     }
 
     for (const EepromArea& area : layout.changedAreas) {
@@ -302,14 +298,28 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
                                                                    stop->second->getEepromAddress() < area.end)
             m_blocks.erase(stop);
     }
-    // Until then it keeps its place in the order.
-    if (const auto stop = m_blocks.find(StoreReading::stopId); stop != m_blocks.end()) {
-        const std::uint32_t address = stop->second->getEepromAddress();
-        m_blockOrder.insert(
-            std::find_if(m_blockOrder.begin(), m_blockOrder.end(),
-                         [&](std::uint32_t id) { return m_blocks.at(id)->getEepromAddress() > address; }),
-            StoreReading::stopId);
+    // A write-back puts it where its area's blocks end, or where it begins to write them; elsewhere it stays.
+    if (const auto marker = m_blocks.find(endBlockId); marker != m_blocks.end()) {
+        HwDatablock& block = *marker->second;
+        if (const auto rewritten = m_pendingSectors.find(end.sector); rewritten != m_pendingSectors.end()) {
+            block.setEepromSector(end.sector);
+            block.setEepromAddress(std::max(end.address, rewritten->second.begin));
+        }
+        insertInOrder(endBlockId);
     }
+    // The block where a reading ended keeps its place in the order until its bytes are rewritten.
+    if (m_blocks.count(StoreReading::stopId) != 0)
+        insertInOrder(StoreReading::stopId);
+}
+
+/// In front of the first block that lies behind it.
+void HwVariantEepromBase::insertInOrder(std::uint32_t id)
+{
+    const std::uint32_t address = m_blocks.at(id)->getEepromAddress();
+    m_blockOrder.insert(
+        std::find_if(m_blockOrder.begin(), m_blockOrder.end(),
+                     [&](std::uint32_t other) { return m_blocks.at(other)->getEepromAddress() > address; }),
+        id);
 }
 
 bool HwVariantEepromBase::writeVariantEepromData()
@@ -318,6 +328,7 @@ bool HwVariantEepromBase::writeVariantEepromData()
     for (const AreaWrite& area : planOf(currentPlaces(), m_pendingSectors, holdings(nullptr, std::nullopt)))
         verified = writeArea(area) && verified;
     m_pendingSectors.clear();
+    m_insertedIds.clear();
     return verified;
 }
 

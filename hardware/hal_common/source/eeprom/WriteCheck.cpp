@@ -204,17 +204,18 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     if (const auto destroyed = firstDestroyed(before, &after, written, held))
         return destroyText(before, *destroyed, designation);
 
-    std::map<std::uint32_t, const ChipWrite*> blockWrites;
+    using Place = std::pair<std::uint32_t, std::uint32_t>; ///< address and id
+    std::map<Place, const ChipWrite*> blockWrites;
     for (const AreaWrite& area : plan) {
         for (const ChipWrite& write : area.writes) {
             if (write.id != endBlockId)
-                blockWrites[write.address] = &write;
+                blockWrites[{write.address, write.id}] = &write;
         }
     }
     const auto isWritten = [&](const ListedBlock& block) {
-        const auto write = blockWrites.find(block.address);
-        return write != blockWrites.end() && write->second->id == block.id &&
-               write->second->image.size() == block.size && write->second->damaged == block.damaged;
+        const auto write = blockWrites.find({block.address, block.id});
+        return write != blockWrites.end() && write->second->image.size() == block.size &&
+               write->second->damaged == block.damaged;
     };
     const auto lost = [&](const ChipWrite& write) {
         return designation + ": writing would leave " + blockAt(write.id, write.address) +
@@ -225,13 +226,13 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     // elsewhere what it listed before.
     const Listing& own = before.with(m_storeScans);
     const Listing& next = after.with(m_storeScans);
-    std::set<std::uint32_t> found;
+    std::set<Place> found;
     for (const ListedBlock& block : next.order) {
         if (isMarker(block) || !meets(written, block.address, block.address + block.size))
             continue;
         if (!isWritten(block))
             return strayText(block, designation);
-        found.insert(block.address);
+        found.insert({block.address, block.id});
     }
     std::map<std::pair<std::uint32_t, std::uint32_t>, const ListedBlock*> listedBefore;
     for (const ListedBlock& block : own.order)
@@ -243,25 +244,21 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
         if (old == listedBefore.end() || !same(*old->second, block))
             return strayText(block, designation);
     }
-    for (const auto& [address, write] : blockWrites) {
-        if (found.count(address) == 0)
+    for (const auto& [place, write] : blockWrites) {
+        if (found.count(place) == 0)
             return lost(*write);
     }
 
     // With the other setting, what the caller wrote is listed too. What it read before, it still reads.
     if (!before.scanned && !after.scanned)
         return std::nullopt;
-    const Listing& other = after.with(!m_storeScans);
     found.clear();
-    for (const ListedBlock& block : other.order) {
+    for (const ListedBlock& block : after.with(!m_storeScans).order) {
         if (isWritten(block))
-            found.insert(block.address);
+            found.insert({block.address, block.id});
     }
-    for (const auto& [address, write] : blockWrites) {
-        const auto listed = own.blocks.find(write->id);
-        const bool changed = listed == own.blocks.end() || listed->second->isDatablockCorrupt() ||
-                             listed->second->getImage() != write->image;
-        if (!write->damaged && changed && found.count(address) == 0)
+    for (const auto& [place, write] : blockWrites) {
+        if (write->inserted && found.count(place) == 0)
             return lost(*write);
     }
     return std::nullopt;
@@ -294,16 +291,12 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
         const Listing& listing = before.with(scan);
         const Listing& afterwards = after->with(scan);
         for (const ListedBlock& block : listing.order) {
-            if (!isGood(block) || wasRemoved(before, block.id, held))
+            if (!isGood(block) || wasRemoved(before, block.id, held) || wasReplaced(before, block.id, held))
                 continue;
-            const Bytes image = imageOf(listing, block.id);
-            const HeldBlock* kept = heldGood(held, block.id);
-            // One that the store holds with other bytes has been replaced.
-            if (kept && kept->image != image)
-                continue;
+            // The other reading may list another copy of the id than the store holds, and it must go on doing so.
             const auto found = afterwards.blocks.find(block.id);
             if (found == afterwards.blocks.end() || found->second->isDatablockCorrupt() ||
-                (!kept && found->second->getImage() != image))
+                found->second->getImage() != imageOf(listing, block.id))
                 consider({block.id, block.address});
         }
         if (!before.scanned && !after->scanned)
@@ -382,6 +375,16 @@ WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& w
         }
     }
     return std::nullopt;
+}
+
+/// Whether the store holds the block with other bytes than it read.
+bool WriteCheck::wasReplaced(const Readings& before, std::uint32_t id, const Holdings& held) const
+{
+    const HeldBlock* kept = heldGood(held, id);
+    const Listing& own = before.with(m_storeScans);
+    const auto listed = own.blocks.find(id);
+    return kept && (listed == own.blocks.end() || listed->second->isDatablockCorrupt() ||
+                    listed->second->getImage() != kept->image);
 }
 
 /// Whether the store read the block and holds it no more.

@@ -15,7 +15,8 @@ struct ChipWrite
     std::uint32_t sector;
     std::uint32_t address;
     Bytes image;
-    bool damaged = false; ///< a damaged block that the store keeps, so that its bytes are not lost
+    bool damaged = false;  ///< a damaged block that the store keeps, so that its bytes are not lost
+    bool inserted = false; ///< a block that the caller gave the store since the last write-back
 };
 
 /// What a write-back does to one layout area: on a flash it erases the area first.
@@ -33,6 +34,7 @@ struct HeldBlock
 {
     bool good;
     Bytes image; ///< of a good block
+    bool inserted = false;
 };
 
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
@@ -72,6 +74,7 @@ private:
     std::optional<Destroyed> hiddenBlock(const Readings& before, const std::vector<EepromArea>& written,
                                          const Holdings& held);
     bool wasRemoved(const Readings& before, std::uint32_t id, const Holdings& held) const;
+    bool wasReplaced(const Readings& before, std::uint32_t id, const Holdings& held) const;
     QString destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const;
 
     IHwEepromAccess& m_chip;

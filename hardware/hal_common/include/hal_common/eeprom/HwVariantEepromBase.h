@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace VqTolm {
 
@@ -115,6 +116,7 @@ private:
     WritePlan planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
                      const std::map<std::uint32_t, HeldBlock>& held) const;
     void applyLayout(const EepromLayout& layout);
+    void insertInOrder(std::uint32_t id);
     bool writeArea(const AreaWrite& area);
     void eraseArea(const EepromArea& area);
     bool writeBlock(HwDatablock& block, const ChipWrite& write);
@@ -132,6 +134,7 @@ private:
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
+    std::set<std::uint32_t> m_insertedIds;                ///< What the caller gave the store since the last write-back.
     std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
 };
 
