@@ -123,6 +123,11 @@ EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromAre
 {
     if (const auto removed = findPlace(places, id); removed != places.end())
         places.erase(removed);
+    return layOutArea(std::move(places), area);
+}
+
+EepromLayout layOutArea(BlockPlaces places, const EepromArea& area)
+{
     EepromLayout layout{std::move(places), {}, {}};
     pack(layout, area, [&](const BlockPlace& place) { return liesIn(place, area); });
     return layout;

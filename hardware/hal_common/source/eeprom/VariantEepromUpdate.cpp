@@ -171,8 +171,9 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
     const std::map<std::uint32_t, HeldBlock> held = holdings(added, removed);
     if (layout.misfit) {
         // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
-        const auto refusal = WriteCheck(mirror().known(), shape(), m_readWithScan)
-                                 .destroyedBlock(layout.changedAreas, held, designation());
+        const auto refusal = m_eepromAccess ? WriteCheck(mirror().known(), shape(), m_readWithScan)
+                                                  .destroyedBlock(layout.changedAreas, held, designation())
+                                            : std::nullopt;
         if (refusal)
             Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return !refusal && fits(layout);
@@ -187,6 +188,9 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
 
 bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
 {
+    // Without a chip nothing is written, and the write-back reports that.
+    if (!m_eepromAccess)
+        return true;
     const auto refusal = WriteCheck(mirror().known(), shape(), m_readWithScan).refusal(plan, held, designation());
     if (refusal)
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
@@ -449,23 +453,23 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     for (std::uint32_t i = 0; i < count && isFlash(); ++i)
         inPlace = inPlace && (onChip[i] & value[i]) == value[i];
 
+    if (!inPlace) {
+        const EepromLayout layout = layOutArea(currentPlaces(), areaOf(block->getEepromSector()));
+        if (!mayApply(layout, nullptr, std::nullopt)) {
+            *block = before;
+            return false;
+        }
+        applyLayout(layout);
+        return writeVariantEepromData();
+    }
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
     const std::uint32_t sector = block->getEepromSector();
-    WritePlan plan{{EepromArea{sector, address, address + count},
-                    false,
-                    {{id, sector, block->getEepromAddress(), held.at(id).image}}}};
-    std::map<std::uint32_t, EepromArea> area;
-    if (!inPlace) {
-        area.emplace(sector, areaOf(sector));
-        plan = planOf(currentPlaces(), area, held);
-    }
+    const WritePlan plan{{EepromArea{sector, address, address + count},
+                          false,
+                          {{id, sector, block->getEepromAddress(), held.at(id).image}}}};
     if (!mayWrite(plan, held)) {
         *block = before;
         return false;
-    }
-    if (!inPlace) {
-        m_pendingSectors = area;
-        return writeVariantEepromData();
     }
     writeMemoryArray(address, value.data(), count, false);
     return true;

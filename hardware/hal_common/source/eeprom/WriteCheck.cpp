@@ -400,12 +400,14 @@ QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroy
     const Listing& own = before.with(m_storeScans);
     const bool damaged =
         std::any_of(own.order.begin(), own.order.end(), [](const ListedBlock& block) { return block.damaged; });
-    // The repair scan is worth a restart only where it would find the block.
-    const Listing& scanned = before.with(true);
-    const bool scanFinds =
-        !m_storeScans && std::any_of(scanned.order.begin(), scanned.order.end(), [&](const auto& block) {
+    // A restart with the repair scan is worth it only where the scan would find the block and the store's reading does
+    // not: then the store would hold it, and carry it.
+    const auto lists = [&](const Listing& listing) {
+        return std::any_of(listing.order.begin(), listing.order.end(), [&](const ListedBlock& block) {
             return isGood(block) && block.id == destroyed.id && block.address == destroyed.address;
         });
+    };
+    const bool scanFinds = !m_storeScans && before.scanned && lists(*before.scanned) && !lists(own);
     return designation + (damaged ? " is damaged" : "") + ": writing would destroy " +
            blockAt(destroyed.id, destroyed.address) +
            (scanFinds ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "");

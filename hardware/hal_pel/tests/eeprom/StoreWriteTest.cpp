@@ -211,6 +211,15 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          counting(12, 0x0102),
          nullptr,
          {counterId}},
+        {"a counter that its area rewrites with a block at the start of the area's next sector",
+         true,
+         false,
+         {{0, flashStart},
+          {3 * sectorSize, joined({counter, endMarker})},
+          {4 * sectorSize, joined({blockImage(11315, 30, 5), endMarker})}},
+         counting(20, 0xFFFF),
+         nullptr,
+         {counterId}},
         {"a counter on the EEPROM",
          false,
          false,
@@ -266,6 +275,15 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
                           blockImage(12047, quarter, 4), blockImage(20013, 40, 5), endMarker})}},
          [](const Store& store) { store->removeDatablock(12046); },
          "MWIF: writing would leave a damaged Datablock 1028 at Eeprom address 0X90000",
+         {}},
+        {"a block whose last bytes lie in the next area, which a write would move",
+         true,
+         false,
+         {{0, flashStart},
+          {area6, joined({blockImage(12044, quarter, 1), blockImage(12045, quarter, 2), blockImage(12046, quarter, 3),
+                          blockImage(12047, quarter, 4), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(12300, 40, 5)); },
+         "Datablock with ID: 12047 and Datablock size : 0Xc010 is not stored at Eeprom address : 0X84030",
          {}},
         {"an old copy that a reading would take in place of the new block",
          true,
@@ -330,6 +348,14 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
     };
     for (const Row& row : rows)
         expectTheRule(row);
+}
+
+TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
+{
+    const Store store(repository().createHwVariantEeprom(HwEDeviceBoard::FSYN));
+    EXPECT_TRUE(store->insertDatablock(2, newBlock(identImage("FSYN")), true));
+    EXPECT_FALSE(store->writeVariantEepromData());
+    EXPECT_THAT(takeErrors(), HasSubstr("Datablock with ID = 2 was not correct stored"));
 }
 
 } // namespace

@@ -62,4 +62,7 @@ EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const
 /// The other blocks of the area close the gap.
 EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area);
 
+/// The blocks of the area, and those that lie in its bytes, back to back from its start.
+EepromLayout layOutArea(BlockPlaces places, const EepromArea& area);
+
 } // namespace VqTolm
