@@ -281,15 +281,11 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
 void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
 {
     m_blockOrder.clear();
-    // The end marker that the store lists is that of the first sector.
-    Position end;
     for (const BlockPlace& place : layout.places) {
         HwDatablock& block = *m_blocks.at(place.id);
         block.setEepromSector(place.sector);
         block.setEepromAddress(place.address);
         m_blockOrder.push_back(place.id);
-        if (place.sector == end.sector)
-            end.address = place.address + place.size;
     }
 
     for (const EepromArea& area : layout.changedAreas) {
@@ -303,11 +299,21 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
             m_blocks.erase(stop);
     }
     // A write-back puts it where its area's blocks end, or where it begins to write them; elsewhere it stays.
+    // The end marker that the store lists is the first that the reading met. Where its area is rewritten, it goes
+    // behind the area's blocks, or where the write-back begins.
     if (const auto marker = m_blocks.find(endBlockId); marker != m_blocks.end()) {
         HwDatablock& block = *marker->second;
-        if (const auto rewritten = m_pendingSectors.find(end.sector); rewritten != m_pendingSectors.end()) {
-            block.setEepromSector(end.sector);
-            block.setEepromAddress(std::max(end.address, rewritten->second.begin));
+        for (const auto& [sector, pending] : m_pendingSectors) {
+            const EepromArea area = areaOf(sector);
+            if (block.getEepromAddress() < area.begin || block.getEepromAddress() >= area.end)
+                continue;
+            std::uint32_t end = pending.begin;
+            for (const BlockPlace& place : layout.places) {
+                if (place.sector == sector)
+                    end = std::max(end, place.address + place.size);
+            }
+            block.setEepromSector(sector);
+            block.setEepromAddress(end);
         }
         insertInOrder(endBlockId);
     }
