@@ -104,12 +104,13 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    if (!mayApply(layout, block.get(), std::nullopt))
+    std::optional<Position> marker;
+    if (!mayApply(layout, block.get(), std::nullopt, marker))
         return false;
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
     m_insertedIds.insert(place.id);
-    applyLayout(layout);
+    applyLayout(layout, marker);
     return true;
 }
 
@@ -126,12 +127,13 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    if (!mayApply(layout, nullptr, id))
+    std::optional<Position> marker;
+    if (!mayApply(layout, nullptr, id, marker))
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
     m_insertedIds.erase(id);
-    applyLayout(layout);
+    applyLayout(layout, marker);
     return writeVariantEepromData();
 }
 
@@ -166,7 +168,7 @@ std::vector<ConfiguredSector> HwVariantEepromBase::configuredSectors() const
 /// Whether the change may go ahead: the write-back that it leaves pending must keep what the chip holds, and what a
 /// reading of it finds.
 bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock* added,
-                                   std::optional<std::uint32_t> removed)
+                                   std::optional<std::uint32_t> removed, std::optional<Position>& marker)
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(added, removed);
     if (layout.misfit) {
@@ -183,17 +185,25 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
         return false;
     }
-    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held);
+    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, marker);
 }
 
-bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
+bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
+                                   std::optional<Position>& marker)
 {
     // Without a chip nothing is written, and the write-back reports that.
-    if (!m_eepromAccess)
+    if (!m_eepromAccess) {
+        if (const auto end = m_blocks.find(endBlockId); end != m_blocks.end())
+            marker = Position{end->second->getEepromSector(), end->second->getEepromAddress()};
         return true;
-    const auto refusal = WriteCheck(mirror().known(), shape(), m_readWithScan).refusal(plan, held, designation());
+    }
+    std::optional<ListedBlock> listed;
+    const auto refusal =
+        WriteCheck(mirror().known(), shape(), m_readWithScan).refusal(plan, held, designation(), listed);
     if (refusal)
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
+    else if (listed)
+        marker = Position{listed->sector, listed->address};
     return !refusal;
 }
 
@@ -278,7 +288,7 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
     return false;
 }
 
-void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
+void HwVariantEepromBase::applyLayout(const EepromLayout& layout, const std::optional<Position>& marker)
 {
     m_blockOrder.clear();
     for (const BlockPlace& place : layout.places) {
@@ -298,24 +308,16 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout)
                                                                    stop->second->getEepromAddress() < area.end)
             m_blocks.erase(stop);
     }
-    // A write-back puts it where its area's blocks end, or where it begins to write them; elsewhere it stays.
-    // The end marker that the store lists is the first that the reading met. Where its area is rewritten, it goes
-    // behind the area's blocks, or where the write-back begins.
-    if (const auto marker = m_blocks.find(endBlockId); marker != m_blocks.end()) {
-        HwDatablock& block = *marker->second;
-        for (const auto& [sector, pending] : m_pendingSectors) {
-            const EepromArea area = areaOf(sector);
-            if (block.getEepromAddress() < area.begin || block.getEepromAddress() >= area.end)
-                continue;
-            std::uint32_t end = pending.begin;
-            for (const BlockPlace& place : layout.places) {
-                if (place.sector == sector)
-                    end = std::max(end, place.address + place.size);
-            }
-            block.setEepromSector(sector);
-            block.setEepromAddress(end);
-        }
+    // The end marker that the store lists is the first that the next reading will meet.
+    if (marker) {
+        BlockPointer& end = m_blocks[endBlockId];
+        if (!end)
+            end = std::make_unique<HwDatablockEnd>();
+        end->setEepromSector(marker->sector);
+        end->setEepromAddress(marker->address);
         insertInOrder(endBlockId);
+    } else {
+        m_blocks.erase(endBlockId);
     }
     // The block where a reading ended keeps its place in the order until its bytes are rewritten.
     if (m_blocks.count(StoreReading::stopId) != 0)
@@ -461,11 +463,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
 
     if (!inPlace) {
         const EepromLayout layout = layOutArea(currentPlaces(), areaOf(block->getEepromSector()));
-        if (!mayApply(layout, nullptr, std::nullopt)) {
+        std::optional<Position> marker;
+        if (!mayApply(layout, nullptr, std::nullopt, marker)) {
             *block = before;
             return false;
         }
-        applyLayout(layout);
+        applyLayout(layout, marker);
         return writeVariantEepromData();
     }
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
@@ -473,7 +476,8 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     const WritePlan plan{{EepromArea{sector, address, address + count},
                           false,
                           {{id, sector, block->getEepromAddress(), held.at(id).image}}}};
-    if (!mayWrite(plan, held)) {
+    std::optional<Position> marker;
+    if (!mayWrite(plan, held, marker)) {
         *block = before;
         return false;
     }

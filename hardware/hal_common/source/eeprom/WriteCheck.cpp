@@ -194,7 +194,8 @@ WriteCheck::WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool stor
     : m_chip(chip), m_shape(shape), m_storeScans(storeScans)
 {}
 
-std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation)
+std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
+                                           std::optional<ListedBlock>& marker)
 {
     const Ranges written = writtenRanges(plan);
     const Readings before(m_chip, m_shape);
@@ -248,6 +249,10 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
         if (found.count(place) == 0)
             return lost(*write);
     }
+
+    const auto firstMarker = std::find_if(next.order.begin(), next.order.end(), isMarker);
+    if (firstMarker != next.order.end())
+        marker = *firstMarker;
 
     // With the other setting, what the caller wrote is listed too. What it read before, it still reads.
     if (!before.scanned && !after.scanned)

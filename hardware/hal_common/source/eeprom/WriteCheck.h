@@ -53,8 +53,9 @@ public:
     WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool storeScans);
 
     /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
-    /// hold afterwards.
-    std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation);
+    /// hold afterwards. Where it may, `marker` is where the next reading meets its first end marker.
+    std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
+                                   std::optional<ListedBlock>& marker);
 
     /// The same for a plan that cannot be laid out whole: only whether a good block that the store does not hold would
     /// lose bytes where the areas are rewritten.

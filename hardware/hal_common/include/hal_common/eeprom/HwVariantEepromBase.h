@@ -107,15 +107,18 @@ private:
     bool insert(BlockPointer block);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
-    bool mayApply(const EepromLayout& layout, const HwDatablock* added, std::optional<std::uint32_t> removed);
+    /// Where the change may go ahead, `marker` is where the next reading will meet its first end marker.
+    bool mayApply(const EepromLayout& layout, const HwDatablock* added, std::optional<std::uint32_t> removed,
+                  std::optional<Position>& marker);
     bool fits(const EepromLayout& layout) const;
-    bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held);
+    bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
+                  std::optional<Position>& marker);
     std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
     Bytes imageToWrite(const HwDatablock& block) const;
     WritePlan planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
                      const std::map<std::uint32_t, HeldBlock>& held) const;
-    void applyLayout(const EepromLayout& layout);
+    void applyLayout(const EepromLayout& layout, const std::optional<Position>& marker);
     void insertInOrder(std::uint32_t id);
     bool writeArea(const AreaWrite& area);
     void eraseArea(const EepromArea& area);
