@@ -42,7 +42,9 @@ void ChipMirror::forgetAll()
 
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
-    const std::uint32_t kept = address < m_size ? std::min(count, m_size - address) : 0;
+    if (address >= m_size)
+        return;
+    const std::uint32_t kept = std::min(count, m_size - address);
     std::copy_n(bytes, kept, m_bytes.begin() + address);
     std::fill_n(m_isKnown.begin() + address, kept, true);
 }

@@ -48,10 +48,14 @@ void HwVariantEepromBase::readBlocksFromDevice()
         m_blockOrder.push_back(block.id);
 }
 
+/// With the blocks go the changes laid out from them.
 void HwVariantEepromBase::forgetBlocks()
 {
     m_blocks.clear();
     m_blockOrder.clear();
+    m_pendingSectors.clear();
+    m_insertedIds.clear();
+    m_failedImages.clear();
 }
 
 ChipMirror& HwVariantEepromBase::mirror()

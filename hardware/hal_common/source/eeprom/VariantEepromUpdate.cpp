@@ -173,7 +173,7 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
     const std::map<std::uint32_t, HeldBlock> held = holdings(added, removed);
     if (layout.misfit) {
         // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
-        const auto refusal = m_eepromAccess ? WriteCheck(mirror().known(), shape(), m_readWithScan)
+        const auto refusal = m_eepromAccess ? WriteCheck(mirror(), shape(), m_readWithScan, removed)
                                                   .destroyedBlock(layout.changedAreas, held, designation())
                                             : std::nullopt;
         if (refusal)
@@ -185,11 +185,11 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
         return false;
     }
-    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, marker);
+    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, removed, marker);
 }
 
 bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
-                                   std::optional<Position>& marker)
+                                   std::optional<std::uint32_t> removed, std::optional<Position>& marker)
 {
     // Without a chip nothing is written, and the write-back reports that.
     if (!m_eepromAccess) {
@@ -199,7 +199,7 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
     }
     std::optional<ListedBlock> listed;
     const auto refusal =
-        WriteCheck(mirror().known(), shape(), m_readWithScan).refusal(plan, held, designation(), listed);
+        WriteCheck(mirror(), shape(), m_readWithScan, removed).refusal(plan, held, designation(), listed);
     if (refusal)
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
     else if (listed)
@@ -444,10 +444,13 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return false;
     const std::uint32_t id = block->getId();
     const std::uint32_t address = block->getEepromAddress() + offset;
-    // Until the write-back the block need not lie where the store has it.
-    if (!m_pendingSectors.empty()) {
-        Pirrel().signal(HalError::eepromWriteDenied, designation() + ": the counter in Datablock " + decimal(id) +
-                                                         " cannot change while other changes wait to be written");
+    // Until the write-back the block need not lie where the store has it; and one that the chip did not take holds
+    // other bytes there than the store.
+    if (!m_pendingSectors.empty() || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
+        Pirrel().signal(HalError::eepromWriteDenied,
+                        designation() + ": the counter in Datablock " + decimal(id) +
+                            (m_pendingSectors.empty() ? " cannot change before its block is written again"
+                                                      : " cannot change while other changes wait to be written"));
         return false;
     }
 
@@ -471,13 +474,15 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         applyLayout(layout, marker);
         return writeVariantEepromData();
     }
+    // The chip keeps the rest of the block as it is.
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
     const std::uint32_t sector = block->getEepromSector();
-    const WritePlan plan{{EepromArea{sector, address, address + count},
-                          false,
-                          {{id, sector, block->getEepromAddress(), held.at(id).image}}}};
+    Bytes image = readBytes(block->getEepromAddress(), block->getBlockSize());
+    std::copy(value.begin(), value.end(), image.begin() + offset);
+    const WritePlan plan{
+        {EepromArea{sector, address, address + count}, false, {{id, sector, block->getEepromAddress(), image}}}};
     std::optional<Position> marker;
-    if (!mayWrite(plan, held, marker)) {
+    if (!mayWrite(plan, held, std::nullopt, marker)) {
         *block = before;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "eeprom/WriteCheck.h"
 
+#include "eeprom/ChipMirror.h"
 #include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 
@@ -164,6 +165,13 @@ QString strayText(const ListedBlock& block, const QString& designation)
            ", which the store does not hold";
 }
 
+/// One reading of bytes that read the same each time, as a fresh store reads them.
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
+{
+    ChipReading reading(bytes, shape.storeSize);
+    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
+}
+
 } // namespace
 
 /// The readings of one chip with the repair scan and without. They differ only where a reading meets damage.
@@ -184,20 +192,25 @@ struct WriteCheck::Readings
     std::optional<Listing> scanned;
 };
 
-Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
-{
-    ChipReading reading(bytes, shape.storeSize);
-    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
-}
-
-WriteCheck::WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool storeScans)
-    : m_chip(chip), m_shape(shape), m_storeScans(storeScans)
+WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::optional<std::uint32_t> removed)
+    : m_mirror(chip), m_chip(chip.known()), m_shape(shape), m_storeScans(storeScans), m_removed(removed)
 {}
+
+/// The bytes that a write replaces are read from the chip again: something else may have written there since the
+/// store read them, and what it wrote must not be lost either.
+void WriteCheck::readAgain(const std::vector<EepromArea>& written)
+{
+    for (const EepromArea& range : written) {
+        Bytes bytes(range.end - range.begin);
+        m_mirror.readMemoryArray(range.begin, bytes.data(), range.end - range.begin);
+    }
+}
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
                                            std::optional<ListedBlock>& marker)
 {
     const Ranges written = writtenRanges(plan);
+    readAgain(written);
     const Readings before(m_chip, m_shape);
     PlannedChip planned(m_chip, plan);
     const Readings after(planned, m_shape);
@@ -272,8 +285,10 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
 std::optional<QString> WriteCheck::destroyedBlock(const std::vector<EepromArea>& areas, const Holdings& held,
                                                   const QString& designation)
 {
+    const Ranges written = joined(areas);
+    readAgain(written);
     const Readings before(m_chip, m_shape);
-    if (const auto destroyed = firstDestroyed(before, nullptr, joined(areas), held))
+    if (const auto destroyed = firstDestroyed(before, nullptr, written, held))
         return destroyText(before, *destroyed, designation);
     return std::nullopt;
 }
@@ -296,7 +311,7 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
         const Listing& listing = before.with(scan);
         const Listing& afterwards = after->with(scan);
         for (const ListedBlock& block : listing.order) {
-            if (!isGood(block) || wasRemoved(before, block.id, held) || wasReplaced(before, block.id, held))
+            if (!isGood(block) || wasRemoved(block.id, held) || wasReplaced(before, block.id, held))
                 continue;
             // The other reading may list another copy of the id than the store holds, and it must go on doing so.
             const auto found = afterwards.blocks.find(block.id);
@@ -348,7 +363,7 @@ WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& w
                                                            : scan.isIntact(header.id, offset, header.size);
         if (!intact)
             return false;
-        return !heldGood(held, header.id) && !wasRemoved(before, header.id, held);
+        return !heldGood(held, header.id) && !wasRemoved(header.id, held);
     };
 
     // What the blocks that begin there can hold is read once for all of them.
@@ -392,12 +407,10 @@ bool WriteCheck::wasReplaced(const Readings& before, std::uint32_t id, const Hol
                     listed->second->getImage() != kept->image);
 }
 
-/// Whether the store read the block and holds it no more.
-bool WriteCheck::wasRemoved(const Readings& before, std::uint32_t id, const Holdings& held) const
+/// Whether the caller removes the block.
+bool WriteCheck::wasRemoved(std::uint32_t id, const Holdings& held) const
 {
-    const Listing& own = before.with(m_storeScans);
-    const auto listed = own.blocks.find(id);
-    return listed != own.blocks.end() && !listed->second->isDatablockCorrupt() && held.count(id) == 0;
+    return m_removed == id && held.count(id) == 0;
 }
 
 QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const

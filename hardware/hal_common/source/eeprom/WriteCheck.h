@@ -6,6 +6,7 @@
 
 namespace VqTolm {
 
+class ChipMirror;
 class IHwEepromAccess;
 
 /// One block, or the end marker, as a write-back puts it on the chip.
@@ -49,8 +50,9 @@ public:
     /// By id.
     using Holdings = std::map<std::uint32_t, HeldBlock>;
 
-    /// `chip` gives the chip's bytes as they are; `storeScans` says whether the store read them with the repair scan.
-    WriteCheck(IHwEepromAccess& chip, const StoreShape& shape, bool storeScans);
+    /// `chip` is what the store knows of its chip; `storeScans` says whether the store read it with the repair scan;
+    /// `removed` is the block that the caller removes, if any.
+    WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::optional<std::uint32_t> removed);
 
     /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
     /// hold afterwards. Where it may, `marker` is where the next reading meets its first end marker.
@@ -74,16 +76,17 @@ private:
                                             const std::vector<EepromArea>& written, const Holdings& held);
     std::optional<Destroyed> hiddenBlock(const Readings& before, const std::vector<EepromArea>& written,
                                          const Holdings& held);
-    bool wasRemoved(const Readings& before, std::uint32_t id, const Holdings& held) const;
+    bool wasRemoved(std::uint32_t id, const Holdings& held) const;
     bool wasReplaced(const Readings& before, std::uint32_t id, const Holdings& held) const;
     QString destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const;
 
-    IHwEepromAccess& m_chip;
+    void readAgain(const std::vector<EepromArea>& written);
+
+    ChipMirror& m_mirror;
+    IHwEepromAccess& m_chip; ///< the bytes as known
     const StoreShape m_shape;
     const bool m_storeScans;
+    const std::optional<std::uint32_t> m_removed;
 };
-
-/// One reading of bytes that read the same each time, as a fresh store reads them.
-Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan);
 
 } // namespace VqTolm

@@ -1,5 +1,6 @@
 #include "EepromFixture.h"
 
+#include <dresk/HwDatablock2Edition.h>
 #include <dresk/HwDatablockEventCount.h>
 
 #include <array>
@@ -109,6 +110,16 @@ protected:
         return found == listing.good.end() ? Bytes() : found->second;
     }
 
+    /// The image with both its checksums made right again.
+    static Bytes sealed(const Bytes& image)
+    {
+        HwDatablock2Edition block;
+        block.setDataWithoutChecksumCheck(image.data(), static_cast<std::uint32_t>(image.size()));
+        block.setChecksum32(block.computeChecksum32());
+        block.setChecksum(block.computeChecksum());
+        return block.getImage();
+    }
+
     static void accept(const Store& store, const Bytes& image)
     {
         store->checkDatablockAccepted(readField<std::uint16_t>(image, 0), newBlock(image));
@@ -148,6 +159,14 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
     // Damage whose size leads to a good block, but in which the repair scan meets an end marker first.
     Bytes endInDamage = changed(blockImage(20003, 60, 3), 12, 0xDEAD);
     std::copy(endMarker.begin(), endMarker.end(), endInDamage.begin() + 20);
+    // A good block whose payload holds the image of another one, in front of where a reading ends.
+    Bytes carrier = blockImage(20001, 1100, 1);
+    const Bytes carried = blockImage(20023, 40, 7);
+    std::copy(carried.begin(), carried.end(), carrier.begin() + 100);
+    carrier = sealed(carrier);
+    Bytes renewedCarrier = carrier;
+    renewedCarrier[500] = 9;
+    renewedCarrier = sealed(renewedCarrier);
     // The blocks of area 6 run 64 bytes into sector 9, where a good block follows them.
     const std::uint16_t quarter = 0x30040 / 4;
 
@@ -220,6 +239,29 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          counting(20, 0xFFFF),
          nullptr,
          {counterId}},
+        {"a block that holds another's image, in front of where the reading ends at the EEPROM's size",
+         false,
+         false,
+         {{0, joined({identImage("DET", 1079), carrier, damaged, endMarker})}},
+         [=](const Store& store) { accept(store, renewedCarrier); },
+         nullptr,
+         {20001}},
+        {"a counter whose last write-back the chip did not take",
+         false,
+         false,
+         {{0, joined({eepromStart, counter, endMarker})}},
+         [this, counter](const Store& store) {
+             eeprom->setIgnoringWrites(true);
+             auto* changedCounter = new HwDatablockEventCount;
+             changedCounter->setData(changed(counter, 20, 0x5555).data(), 40);
+             store->insertDatablock(counterId, changedCounter, true);
+             EXPECT_FALSE(store->writeVariantEepromData());
+             takeErrors();
+             eeprom->setIgnoringWrites(false);
+             counting(12, 0x0707, false)(store);
+         },
+         "DET: the counter in Datablock 11320 cannot change before its block is written again",
+         {}},
         {"a counter on the EEPROM",
          false,
          false,
@@ -355,6 +397,22 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
     };
     for (const Row& row : rows)
         expectTheRule(row);
+}
+
+TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
+{
+    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
+                    {3 * sectorSize, joined({blockImage(12040, 40, 1), endMarker})}});
+    const Store first = open(flashDevice);
+    const Bytes other = blockImage(12041, 40, 2);
+    accept(open(flashDevice), other);
+    takeErrors();
+    const Bytes before = flash->contents();
+
+    accept(first, blockImage(12042, 40, 3));
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12041 at Eeprom address 0X30028"));
+    EXPECT_TRUE(flash->contents() == before);
+    EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
 }
 
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)

@@ -112,7 +112,7 @@ private:
                   std::optional<Position>& marker);
     bool fits(const EepromLayout& layout) const;
     bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
-                  std::optional<Position>& marker);
+                  std::optional<std::uint32_t> removed, std::optional<Position>& marker);
     std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
     Bytes imageToWrite(const HwDatablock& block) const;
