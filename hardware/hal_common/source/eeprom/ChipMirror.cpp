@@ -40,6 +40,21 @@ void ChipMirror::forgetAll()
     std::fill(m_isKnown.begin(), m_isKnown.end(), false);
 }
 
+void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
+{
+    end = std::min(end, m_size);
+    for (std::uint32_t address = begin; address < end;) {
+        const auto flags = m_isKnown.begin();
+        const auto known = static_cast<std::uint32_t>(std::find(flags + address, flags + end, true) - flags);
+        const auto unknown = static_cast<std::uint32_t>(std::find(flags + known, flags + end, false) - flags);
+        if (known < unknown) {
+            std::vector<std::uint8_t> bytes(unknown - known);
+            readMemoryArray(known, bytes.data(), unknown - known);
+        }
+        address = unknown;
+    }
+}
+
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
     if (address >= m_size)

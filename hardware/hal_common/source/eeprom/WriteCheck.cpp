@@ -196,14 +196,12 @@ WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScan
     : m_mirror(chip), m_chip(chip.known()), m_shape(shape), m_storeScans(storeScans), m_removed(removed)
 {}
 
-/// The bytes that a write replaces are read from the chip again: something else may have written there since the
-/// store read them, and what it wrote must not be lost either.
+/// What the store knows of the bytes that a write replaces is read from the chip again: something else may have
+/// written there since the store read them, and what it wrote must not be lost either.
 void WriteCheck::readAgain(const std::vector<EepromArea>& written)
 {
-    for (const EepromArea& range : written) {
-        Bytes bytes(range.end - range.begin);
-        m_mirror.readMemoryArray(range.begin, bytes.data(), range.end - range.begin);
-    }
+    for (const EepromArea& range : written)
+        m_mirror.readAgain(range.begin, range.end);
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
