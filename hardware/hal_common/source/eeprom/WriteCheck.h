@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eeprom/StoreReading.h"
+#include "eeprom/WritePlan.h"
 
 #include <optional>
 
@@ -8,27 +9,6 @@ namespace VqTolm {
 
 class ChipMirror;
 class IHwEepromAccess;
-
-/// One block, or the end marker, as a write-back puts it on the chip.
-struct ChipWrite
-{
-    std::uint32_t id;
-    std::uint32_t sector;
-    std::uint32_t address;
-    Bytes image;
-    bool damaged = false;  ///< a damaged block that the store keeps, so that its bytes are not lost
-    bool inserted = false; ///< a block that the caller gave the store since the last write-back
-};
-
-/// What a write-back does to one layout area: on a flash it erases the area first.
-struct AreaWrite
-{
-    EepromArea area;
-    bool erased;
-    std::vector<ChipWrite> writes; ///< in the order in which they are written
-};
-
-using WritePlan = std::vector<AreaWrite>;
 
 /// What the store will hold of a block once a plan is written.
 struct HeldBlock
@@ -40,10 +20,11 @@ struct HeldBlock
 
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
 /// touches the chip. The chip as the plan leaves it is read in memory, with the repair scan and without, and so is the
-/// chip as it is. The write may go ahead when both readings afterwards list exactly what the store will hold where the
-/// plan writes, and what they listed before everywhere else; when they list every block that they listed before and
-/// that the caller neither removed nor replaced; and when no good block that the store does not hold begins in bytes
-/// that a reading took no good block from and loses bytes to the plan.
+/// chip as it is. The write may go ahead when the reading with the store's setting afterwards lists exactly what the
+/// plan writes where it writes, and what it listed before everywhere else; when the other reading lists what the caller
+/// gave the store; when both list every good block that they listed before and that the caller neither removed nor
+/// replaced; and when no good block that the store does not hold begins in bytes that a reading took no good block
+/// from and loses bytes to the plan.
 class WriteCheck
 {
 public:
