@@ -21,6 +21,7 @@ public:
     void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait) override;
     void sectorErase(std::uint32_t address) override;
     void bulkErase() override;
+    bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
     /// Reads what is known from `begin` to below `end` from the chip again. What is not known is read when it is asked

@@ -39,7 +39,6 @@ struct ListedBlock
     std::uint32_t address;
     std::uint32_t size;
     bool damaged;
-    bool unchecked = false; ///< a counter that holds neither a CRC nor a counter's marker
 };
 
 /// What one reading of a chip found.

@@ -22,6 +22,10 @@ using namespace std::chrono_literals;
 /// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
 constexpr auto erasePause = 1200ms;
 
+constexpr std::uint8_t erasedByte = 0xFF;
+/// The first bytes of a block's header, which a reading takes the block's id and size from.
+constexpr std::uint32_t headerIdAndSizeBytes = 4;
+
 /// Blocks from this id on get a pause between writing and reading back.
 constexpr std::uint32_t firstSlowBlockId = 20500;
 constexpr auto slowBlockPause = 10ms;
@@ -104,13 +108,13 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash()
                                     ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
                                     : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
-    std::optional<Position> marker;
-    if (!mayApply(layout, block.get(), std::nullopt, marker))
+    std::optional<Listing> next;
+    if (!mayApply(layout, block.get(), std::nullopt, next))
         return false;
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
     m_insertedIds.insert(place.id);
-    applyLayout(layout, marker);
+    applyLayout(layout, std::move(next));
     return true;
 }
 
@@ -127,13 +131,14 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
-    std::optional<Position> marker;
-    if (!mayApply(layout, nullptr, id, marker))
+    std::optional<Listing> next;
+    if (!mayApply(layout, nullptr, id, next))
         return false;
     m_blocks.erase(id);
     m_failedImages.erase(id);
     m_insertedIds.erase(id);
-    applyLayout(layout, marker);
+    m_removedIds.insert(id);
+    applyLayout(layout, std::move(next));
     return writeVariantEepromData();
 }
 
@@ -168,12 +173,12 @@ std::vector<ConfiguredSector> HwVariantEepromBase::configuredSectors() const
 /// Whether the change may go ahead: the write-back that it leaves pending must keep what the chip holds, and what a
 /// reading of it finds.
 bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock* added,
-                                   std::optional<std::uint32_t> removed, std::optional<Position>& marker)
+                                   std::optional<std::uint32_t> removed, std::optional<Listing>& next)
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(added, removed);
     if (layout.misfit) {
         // Damage is named first: the bytes that the store keeps of it can be what leaves no room.
-        const auto refusal = m_eepromAccess ? WriteCheck(mirror(), shape(), m_readWithScan, removed)
+        const auto refusal = m_eepromAccess ? WriteCheck(mirror(), shape(), m_readWithScan, removals(removed))
                                                   .destroyedBlock(layout.changedAreas, held, designation())
                                             : std::nullopt;
         if (refusal)
@@ -185,26 +190,33 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
         return false;
     }
-    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, removed, marker);
+    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, removed, next);
 }
 
 bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
-                                   std::optional<std::uint32_t> removed, std::optional<Position>& marker)
+                                   std::optional<std::uint32_t> removed, std::optional<Listing>& next)
 {
     // Without a chip nothing is written, and the write-back reports that.
-    if (!m_eepromAccess) {
-        if (const auto end = m_blocks.find(endBlockId); end != m_blocks.end())
-            marker = Position{end->second->getEepromSector(), end->second->getEepromAddress()};
+    if (!m_eepromAccess)
         return true;
-    }
-    std::optional<ListedBlock> listed;
+    Listing listed;
     const auto refusal =
-        WriteCheck(mirror(), shape(), m_readWithScan, removed).refusal(plan, held, designation(), listed);
+        WriteCheck(mirror(), shape(), m_readWithScan, removals(removed)).refusal(plan, held, designation(), listed);
     if (refusal)
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
-    else if (listed)
-        marker = Position{listed->sector, listed->address};
+    else
+        next = std::move(listed);
     return !refusal;
+}
+
+/// The blocks that the caller has taken out since the chip last held what the store does, with the one it takes out
+/// now.
+std::set<std::uint32_t> HwVariantEepromBase::removals(std::optional<std::uint32_t> removed) const
+{
+    std::set<std::uint32_t> ids = m_removedIds;
+    if (removed)
+        ids.insert(*removed);
+    return ids;
 }
 
 /// The pending areas, with those of a change.
@@ -288,7 +300,7 @@ bool HwVariantEepromBase::fits(const EepromLayout& layout) const
     return false;
 }
 
-void HwVariantEepromBase::applyLayout(const EepromLayout& layout, const std::optional<Position>& marker)
+void HwVariantEepromBase::applyLayout(const EepromLayout& layout, std::optional<Listing> next)
 {
     m_blockOrder.clear();
     for (const BlockPlace& place : layout.places) {
@@ -297,31 +309,52 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout, const std::opt
         block.setEepromAddress(place.address);
         m_blockOrder.push_back(place.id);
     }
-
     for (const EepromArea& area : layout.changedAreas) {
         EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
         pending.begin = std::min(pending.begin, area.begin);
-        // The block where a reading ended holds none of the chip's bytes, and the layout does not carry it: it goes
-        // when its place is written over.
+    }
+    if (next) {
+        adoptListing(*next);
+        return;
+    }
+
+    // Without a chip the store keeps its end marker, and the block where a reading ended goes when its place is
+    // written over.
+    for (const EepromArea& area : layout.changedAreas) {
         if (const auto stop = m_blocks.find(StoreReading::stopId); stop != m_blocks.end() &&
                                                                    area.begin <= stop->second->getEepromAddress() &&
                                                                    stop->second->getEepromAddress() < area.end)
             m_blocks.erase(stop);
     }
-    // The end marker that the store lists is the first that the next reading will meet.
-    if (marker) {
-        BlockPointer& end = m_blocks[endBlockId];
-        if (!end)
-            end = std::make_unique<HwDatablockEnd>();
-        end->setEepromSector(marker->sector);
-        end->setEepromAddress(marker->address);
-        insertInOrder(endBlockId);
-    } else {
-        m_blocks.erase(endBlockId);
+    for (const std::uint32_t id : {endBlockId, StoreReading::stopId}) {
+        if (m_blocks.count(id) != 0)
+            insertInOrder(id);
     }
-    // The block where a reading ended keeps its place in the order until its bytes are rewritten.
-    if (m_blocks.count(StoreReading::stopId) != 0)
-        insertInOrder(StoreReading::stopId);
+}
+
+/// The store lists what the next reading of the chip will list: its own blocks, where the reading takes them, and
+/// the reading's, where it takes others, such as the first end marker, a damaged copy of an id that a removed block
+/// hid, or the block where the reading ends.
+void HwVariantEepromBase::adoptListing(Listing& next)
+{
+    std::map<std::uint32_t, BlockPointer> blocks;
+    for (auto& [id, listed] : next.blocks) {
+        const auto own = m_blocks.find(id);
+        if (own == m_blocks.end() || endsBlockList(id) ||
+            own->second->isDatablockCorrupt() != listed->isDatablockCorrupt()) {
+            blocks[id] = std::move(listed);
+            continue;
+        }
+        own->second->setEepromSector(listed->getEepromSector());
+        own->second->setEepromAddress(listed->getEepromAddress());
+        blocks[id] = std::move(own->second);
+    }
+    m_blocks = std::move(blocks);
+    m_blockOrder.clear();
+    for (const ListedBlock& block : next.order)
+        m_blockOrder.push_back(block.id);
+    for (auto failed = m_failedImages.begin(); failed != m_failedImages.end();)
+        failed = m_blocks.count(failed->first) != 0 ? std::next(failed) : m_failedImages.erase(failed);
 }
 
 /// In front of the first block that lies behind it.
@@ -334,33 +367,70 @@ void HwVariantEepromBase::insertInOrder(std::uint32_t id)
         id);
 }
 
+/// An area that the chip did not take whole stays pending, and the next write-back writes it again.
 bool HwVariantEepromBase::writeVariantEepromData()
 {
+    const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
+    const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
+    // After a failure the chip holds neither what it held nor what the check expected, so what is left to write is
+    // held against the chip as the failure left it.
+    std::optional<Listing> next;
+    if (m_writeBackFailed && !plan.empty() && !mayWrite(plan, held, std::nullopt, next))
+        return false;
+
     bool verified = true;
-    for (const AreaWrite& area : planOf(currentPlaces(), m_pendingSectors, holdings(nullptr, std::nullopt)))
-        verified = writeArea(area) && verified;
-    m_pendingSectors.clear();
+    for (const AreaWrite& area : plan) {
+        if (writeArea(area))
+            m_pendingSectors.erase(area.area.sector);
+        else
+            verified = false;
+    }
+    m_writeBackFailed = !verified;
+    if (!verified)
+        return false;
     m_insertedIds.clear();
-    return verified;
+    m_removedIds.clear();
+    if (next)
+        adoptListing(*next);
+    return true;
 }
 
 bool HwVariantEepromBase::writeArea(const AreaWrite& area)
 {
-    if (area.erased)
-        eraseArea(area.area);
+    if (area.erased && !eraseArea(area.area)) {
+        // Its blocks are not on the chip as the store holds them.
+        for (const ChipWrite& write : area.writes) {
+            if (write.id == endBlockId)
+                continue;
+            HwDatablock& block = *m_blocks.at(write.id);
+            if (!block.isDatablockCorrupt())
+                m_failedImages[write.id] = block.getImage();
+            block.setDatablockToCorrupt(true);
+        }
+        return false;
+    }
 
     // When the last block is removed, the marker is all that is written, so it is checked like a block.
-    bool verified = true;
+    QStringList failed;
     for (const ChipWrite& write : area.writes) {
-        verified = (write.id == endBlockId
-                        ? writeAndReadBack(endBlockId, {write.sector, write.address}, write.image) == write.image
-                        : writeBlock(*m_blocks.at(write.id), write)) &&
-                   verified;
+        const bool verified = write.id == endBlockId ? writeAndReadBack(endBlockId, {write.sector, write.address},
+                                                                        write.image) == write.image
+                                                     : writeBlock(*m_blocks.at(write.id), write);
+        if (!verified)
+            failed += decimal(write.id);
     }
-    return verified;
+    if (area.erased && !failed.isEmpty()) {
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "The area of Sector = " + decimal(area.area.sector) + " in BGU : " + m_name +
+                            " was erased and is not stored whole: Datablock " + failed.join(", ") +
+                            " failed. The next write-back writes it again");
+    }
+    return failed.isEmpty();
 }
 
-void HwVariantEepromBase::eraseArea(const EepromArea& area)
+/// Whether the area reads erased afterwards. Writing to a flash only clears bits, so a block written where the erase
+/// failed would destroy what is still there, and the area is not written.
+bool HwVariantEepromBase::eraseArea(const EepromArea& area)
 {
     int erased = 0;
     for (std::uint32_t address = area.begin; address < area.end; address += m_sectorSize) {
@@ -369,6 +439,17 @@ void HwVariantEepromBase::eraseArea(const EepromArea& area)
         Platform::clock()->sleep(erasePause * erased * erased);
     }
     traceWriteBack("erase sector", area.sector);
+
+    const Bytes bytes = readBytes(area.begin, area.end - area.begin);
+    const auto left = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
+    if (left == bytes.end())
+        return true;
+    const auto address = static_cast<std::uint32_t>(area.begin + (left - bytes.begin()));
+    Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                    "Sector = " + decimal(address / m_sectorSize) + " in BGU : " + m_name +
+                        " was not erased at Eeprom address = 0X" + hexadecimal(address) +
+                        ": nothing was written to the area of Sector = " + decimal(area.sector));
+    return false;
 }
 
 bool HwVariantEepromBase::writeBlock(HwDatablock& block, const ChipWrite& write)
@@ -444,6 +525,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return false;
     const std::uint32_t id = block->getId();
     const std::uint32_t address = block->getEepromAddress() + offset;
+    // A new id or size would make another block of it, or of the bytes behind it, for the next reading.
+    if (offset < headerIdAndSizeBytes) {
+        Pirrel().signal(HalError::eepromWriteDenied, designation() + ": the counter in Datablock " + decimal(id) +
+                                                         " cannot change the id or size of its block");
+        return false;
+    }
     // Until the write-back the block need not lie where the store has it; and one that the chip did not take holds
     // other bytes there than the store.
     if (!m_pendingSectors.empty() || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
@@ -466,12 +553,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
 
     if (!inPlace) {
         const EepromLayout layout = layOutArea(currentPlaces(), areaOf(block->getEepromSector()));
-        std::optional<Position> marker;
-        if (!mayApply(layout, nullptr, std::nullopt, marker)) {
+        std::optional<Listing> next;
+        if (!mayApply(layout, nullptr, std::nullopt, next)) {
             *block = before;
             return false;
         }
-        applyLayout(layout, marker);
+        applyLayout(layout, std::move(next));
         return writeVariantEepromData();
     }
     // The chip keeps the rest of the block as it is.
@@ -481,13 +568,27 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     std::copy(value.begin(), value.end(), image.begin() + offset);
     const WritePlan plan{
         {EepromArea{sector, address, address + count}, false, {{id, sector, block->getEepromAddress(), image}}}};
-    std::optional<Position> marker;
-    if (!mayWrite(plan, held, std::nullopt, marker)) {
+    std::optional<Listing> next;
+    if (!mayWrite(plan, held, std::nullopt, next)) {
         *block = before;
         return false;
     }
-    writeMemoryArray(address, value.data(), count, false);
-    return true;
+    if (!m_eepromAccess)
+        return true;
+    // The counter is not waited for; what the chip reports of it shows at once, or at the next access.
+    ChipMirror& chip = mirror();
+    chip.takeReportedFailure();
+    chip.writeMemoryArray(address, value.data(), count, false);
+    if (!chip.takeReportedFailure())
+        return true;
+    // The store keeps what the chip holds, as far as it can still be read.
+    *block = before;
+    const Bytes kept = readBytes(address, count);
+    if (!chip.takeReportedFailure()) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(kept[i]));
+    }
+    return false;
 }
 
 } // namespace VqTolm

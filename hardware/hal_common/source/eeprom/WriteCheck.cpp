@@ -25,10 +25,9 @@ bool isMarker(const ListedBlock& block)
     return block.id == endBlockId;
 }
 
-/// A counter's id in damage, with neither a CRC nor a counter's marker, is none.
 bool isGood(const ListedBlock& block)
 {
-    return !block.damaged && !block.unchecked && !isMarker(block) && block.id != StoreReading::stopId;
+    return !block.damaged && !isMarker(block) && block.id != StoreReading::stopId;
 }
 
 bool same(const ListedBlock& a, const ListedBlock& b)
@@ -90,8 +89,8 @@ struct WriteCheck::Readings
     std::optional<Listing> scanned;
 };
 
-WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::optional<std::uint32_t> removed)
-    : m_mirror(chip), m_chip(chip.known()), m_shape(shape), m_storeScans(storeScans), m_removed(removed)
+WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::set<std::uint32_t> removed)
+    : m_mirror(chip), m_chip(chip.known()), m_shape(shape), m_storeScans(storeScans), m_removed(std::move(removed))
 {}
 
 /// What the store knows of the bytes that a write replaces is read from the chip again: something else may have
@@ -103,13 +102,13 @@ void WriteCheck::readAgain(const std::vector<EepromArea>& written)
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                           std::optional<ListedBlock>& marker)
+                                           Listing& next)
 {
     const Ranges written = writtenRanges(plan);
     readAgain(written);
     const Readings before(m_chip, m_shape);
     PlannedChip planned(m_chip, plan);
-    const Readings after(planned, m_shape);
+    Readings after(planned, m_shape);
 
     if (const auto destroyed = firstDestroyed(before, &after, written, held))
         return destroyText(before, *destroyed, designation);
@@ -135,9 +134,9 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     // With the setting in force, the reading lists what the store holds: where the plan writes, what it writes; and
     // elsewhere what it listed before.
     const Listing& own = before.with(m_storeScans);
-    const Listing& next = after.with(m_storeScans);
+    const Listing& listed = after.with(m_storeScans);
     std::set<Place> found;
-    for (const ListedBlock& block : next.order) {
+    for (const ListedBlock& block : listed.order) {
         if (isMarker(block) || !meets(written, block.address, block.address + block.size))
             continue;
         if (!isWritten(block))
@@ -147,7 +146,7 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     std::map<std::pair<std::uint32_t, std::uint32_t>, const ListedBlock*> listedBefore;
     for (const ListedBlock& block : own.order)
         listedBefore[{block.address, block.id}] = &block;
-    for (const ListedBlock& block : next.order) {
+    for (const ListedBlock& block : listed.order) {
         if (isMarker(block) || meets(written, block.address, block.address + block.size))
             continue;
         const auto old = listedBefore.find({block.address, block.id});
@@ -159,22 +158,19 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
             return lost(*write);
     }
 
-    const auto firstMarker = std::find_if(next.order.begin(), next.order.end(), isMarker);
-    if (firstMarker != next.order.end())
-        marker = *firstMarker;
-
     // With the other setting, what the caller wrote is listed too. What it read before, it still reads.
-    if (!before.scanned && !after.scanned)
-        return std::nullopt;
-    found.clear();
-    for (const ListedBlock& block : after.with(!m_storeScans).order) {
-        if (isWritten(block))
-            found.insert({block.address, block.id});
+    if (before.scanned || after.scanned) {
+        found.clear();
+        for (const ListedBlock& block : after.with(!m_storeScans).order) {
+            if (isWritten(block))
+                found.insert({block.address, block.id});
+        }
+        for (const auto& [place, write] : blockWrites) {
+            if (write->inserted && found.count(place) == 0)
+                return lost(*write);
+        }
     }
-    for (const auto& [place, write] : blockWrites) {
-        if (write->inserted && found.count(place) == 0)
-            return lost(*write);
-    }
+    next = std::move(m_storeScans && after.scanned ? *after.scanned : after.plain);
     return std::nullopt;
 }
 
@@ -306,7 +302,7 @@ bool WriteCheck::wasReplaced(const Readings& before, std::uint32_t id, const Hol
 /// Whether the caller removes the block.
 bool WriteCheck::wasRemoved(std::uint32_t id, const Holdings& held) const
 {
-    return m_removed == id && held.count(id) == 0;
+    return m_removed.count(id) != 0 && held.count(id) == 0;
 }
 
 QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const

@@ -4,6 +4,7 @@
 #include "eeprom/WritePlan.h"
 
 #include <optional>
+#include <set>
 
 namespace VqTolm {
 
@@ -32,13 +33,13 @@ public:
     using Holdings = std::map<std::uint32_t, HeldBlock>;
 
     /// `chip` is what the store knows of its chip; `storeScans` says whether the store read it with the repair scan;
-    /// `removed` is the block that the caller removes, if any.
-    WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::optional<std::uint32_t> removed);
+    /// `removed` are the blocks that the caller removed since the chip last held what the store does.
+    WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::set<std::uint32_t> removed);
 
     /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
-    /// hold afterwards. Where it may, `marker` is where the next reading meets its first end marker.
+    /// hold afterwards. Where it may, `next` is what the next reading, with the store's setting, will list.
     std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                   std::optional<ListedBlock>& marker);
+                                   Listing& next);
 
     /// The same for a plan that cannot be laid out whole: only whether a good block that the store does not hold would
     /// lose bytes where the areas are rewritten.
@@ -67,7 +68,7 @@ private:
     IHwEepromAccess& m_chip; ///< the bytes as known
     const StoreShape m_shape;
     const bool m_storeScans;
-    const std::optional<std::uint32_t> m_removed;
+    const std::set<std::uint32_t> m_removed;
 };
 
 } // namespace VqTolm

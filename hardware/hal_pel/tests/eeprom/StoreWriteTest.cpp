@@ -246,7 +246,7 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          [=](const Store& store) { accept(store, renewedCarrier); },
          nullptr,
          {20001}},
-        {"a counter whose last write-back the chip did not take",
+        {"a counter whose last write-back the chip did not take, until a write-back writes it",
          false,
          false,
          {{0, joined({eepromStart, counter, endMarker})}},
@@ -259,9 +259,13 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
              takeErrors();
              eeprom->setIgnoringWrites(false);
              counting(12, 0x0707, false)(store);
+             EXPECT_THAT(takeErrors(), HasSubstr("DET: the counter in Datablock 11320 cannot change while other "
+                                                 "changes wait to be written"));
+             EXPECT_TRUE(store->writeVariantEepromData());
+             counting(12, 0x0707)(store);
          },
-         "DET: the counter in Datablock 11320 cannot change before its block is written again",
-         {}},
+         nullptr,
+         {counterId}},
         {"a counter on the EEPROM",
          false,
          false,

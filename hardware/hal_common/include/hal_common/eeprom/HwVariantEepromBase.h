@@ -18,6 +18,7 @@ class IHwRepository;
 struct AreaWrite;
 struct ChipWrite;
 struct HeldBlock;
+struct Listing;
 struct StoreShape;
 using WritePlan = std::vector<AreaWrite>;
 
@@ -107,21 +108,23 @@ private:
     bool insert(BlockPointer block);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
-    /// Where the change may go ahead, `marker` is where the next reading will meet its first end marker.
+    /// Where the change may go ahead, `next` is what the next reading will list, if the check could tell.
     bool mayApply(const EepromLayout& layout, const HwDatablock* added, std::optional<std::uint32_t> removed,
-                  std::optional<Position>& marker);
+                  std::optional<Listing>& next);
     bool fits(const EepromLayout& layout) const;
     bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
-                  std::optional<std::uint32_t> removed, std::optional<Position>& marker);
+                  std::optional<std::uint32_t> removed, std::optional<Listing>& next);
+    std::set<std::uint32_t> removals(std::optional<std::uint32_t> removed) const;
     std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
     Bytes imageToWrite(const HwDatablock& block) const;
     WritePlan planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
                      const std::map<std::uint32_t, HeldBlock>& held) const;
-    void applyLayout(const EepromLayout& layout, const std::optional<Position>& marker);
+    void applyLayout(const EepromLayout& layout, std::optional<Listing> next);
+    void adoptListing(Listing& next);
     void insertInOrder(std::uint32_t id);
     bool writeArea(const AreaWrite& area);
-    void eraseArea(const EepromArea& area);
+    bool eraseArea(const EepromArea& area);
     bool writeBlock(HwDatablock& block, const ChipWrite& write);
     Bytes writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image);
     void traceWriteBack(const char* step, std::uint32_t number) const;
@@ -137,8 +140,10 @@ private:
     std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
     bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
-    std::set<std::uint32_t> m_insertedIds;                ///< What the caller gave the store since the last write-back.
-    std::map<std::uint32_t, Bytes> m_failedImages;        ///< By id: good blocks that the chip did not take.
+    std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
+    std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
+    bool m_writeBackFailed = false;        ///< The chip then holds neither what it held nor what the check expected.
+    std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
 };
 
 } // namespace VqTolm
