@@ -4,15 +4,19 @@
 //   random bytes: the reading, and one CRC-32 pass over the same bytes;
 // - of a 1 MiB flash of 16 sectors full of pairs of 12-byte blocks, a damaged one and a good one behind it, with the
 //   repair scan off: the reading where each damaged block has the id of the good one behind it, and the reading where
-//   all damaged blocks have one id that no good block has;
+//   all damaged blocks have one id that no good block has, timed in turn run by run;
 // - of an 832 kB flash of 13 sectors full of good 32-byte blocks, without the repair scan: the reading, and a
 //   write-back that replaces one block of the last sector by one of its id and size, on a store that has read the
-//   chip. The write-back holds its plan against a reading of the chip as the plan leaves it, before it erases.
+//   chip. The write-back holds its plan against a reading of the chip as the plan leaves it, before it erases;
+// - on a store that has read the chip, a change of one byte of an event counter that only clears bits, so that the
+//   flash takes it in place: where the counter stands in place of a block of the last sector of that full flash, and
+//   where it is one of ten blocks behind the identity block of a flash of the same sectors, timed in turn run by run.
 // The flash lies in memory, so that the figures are those of the store and not of a bus, and the pauses after an
 // erase take no time.
 
 #include <dresk/HwDatablock2Edition.h>
 #include <dresk/HwDatablockEnd.h>
+#include <dresk/HwDatablockEventCount.h>
 #include <dresk/HwDatablockIdent.h>
 #include <hal/IHwRepository.h>
 #include <hal_common/eeprom/HwVariantEepromBase.h>
@@ -28,6 +32,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 using namespace VqTolm;
 
@@ -35,6 +40,8 @@ namespace {
 
 constexpr std::uint32_t sectorSize = 0x10000;
 constexpr int runs = 5;
+// A change of a counter takes microseconds, where a slice of another process weighs more.
+constexpr int counterRuns = 9;
 // A block of a header and the CRC behind it, which covers the id, the size and any bytes behind it.
 constexpr std::uint16_t headerBlockSize = 12;
 constexpr std::size_t crcOffset = 8;
@@ -180,6 +187,7 @@ Bytes pairedFlash(bool twins)
 constexpr std::uint32_t fullSectors = 13;
 constexpr std::uint16_t fullBlockSize = 32;
 constexpr std::uint16_t firstFullId = blockIdOf(HwEVariantEDresk::FirstSecondEdition) + 1;
+constexpr std::uint32_t blocksPerSector = (sectorSize - endMarkerSize) / fullBlockSize;
 
 /// Good blocks of ascending ids in every sector, up to its end marker, as a write-back leaves them.
 Bytes fullFlash()
@@ -201,25 +209,90 @@ Bytes fullFlash()
     return flash;
 }
 
-/// Times the action on what `prepare` gives, which is made afresh for each run and untimed.
+constexpr std::uint16_t counterId = 11320;
+/// A byte of the counter's contents, which are erased bytes.
+constexpr std::uint32_t counterOffset = 20;
+
+/// An event counter of the size of the full flash's blocks, with the marker in place of its CRC.
+Bytes counterImage()
+{
+    Bytes image(fullBlockSize, 0xFF);
+    writeField(image, 0, HwSDatablockHeader{counterId, fullBlockSize, 0, 0});
+    HwDatablockEventCount counter;
+    counter.setData(image.data(), fullBlockSize);
+    counter.setChecksum(counter.computeChecksum());
+    return counter.getImage();
+}
+
+/// The full flash with the counter in place of the block in the middle of the last sector.
+Bytes fullFlashWithCounter()
+{
+    Bytes flash = fullFlash();
+    const Bytes counter = counterImage();
+    std::copy(counter.begin(), counter.end(),
+              flash.begin() + (fullSectors - 1) * sectorSize + blocksPerSector / 2 * fullBlockSize);
+    return flash;
+}
+
+/// The identity block and ten blocks behind it, the counter in their middle, in the sectors of the full flash. The
+/// other sectors are erased.
+Bytes tenBlocksWithCounter()
+{
+    constexpr std::uint16_t blocks = 10;
+    Bytes image = identityImage(fullSectors);
+    for (std::uint16_t index = 0; index < blocks; ++index) {
+        const Bytes block = index == blocks / 2 ? counterImage() : goodBlock(firstFullId + index, fullBlockSize);
+        image.insert(image.end(), block.begin(), block.end());
+    }
+    const Bytes marker = HwDatablockEnd().getImage();
+    image.insert(image.end(), marker.begin(), marker.end());
+    Bytes flash(fullSectors * sectorSize, 0xFF);
+    std::copy(image.begin(), image.end(), flash.begin());
+    return flash;
+}
+
+/// Times the action once on what `prepare` gives, which is made afresh and untimed.
 template <typename Prepare, typename Action>
-double fastestMilliseconds(Prepare prepare, Action action)
+double milliseconds(const Prepare& prepare, const Action& action)
+{
+    auto subject = prepare();
+    QElapsedTimer timer;
+    timer.start();
+    action(subject);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+template <typename Action>
+double milliseconds(const Action& action)
+{
+    return milliseconds([] { return 0; }, [&](int) { action(); });
+}
+
+template <typename Prepare, typename Action>
+double fastestMilliseconds(const Prepare& prepare, const Action& action)
 {
     double fastest = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        auto subject = prepare();
-        QElapsedTimer timer;
-        timer.start();
-        action(subject);
-        fastest = std::min(fastest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
+    for (int run = 0; run < runs; ++run)
+        fastest = std::min(fastest, milliseconds(prepare, action));
     return fastest;
 }
 
 template <typename Action>
-double fastestMilliseconds(Action action)
+double fastestMilliseconds(const Action& action)
 {
     return fastestMilliseconds([] { return 0; }, [&](int) { action(); });
+}
+
+/// The fastest of each of two timings, taken in turn run by run, so that a load on the machine falls on both alike.
+template <typename First, typename Second>
+std::pair<double, double> fastestInTurn(int count, const First& first, const Second& second)
+{
+    std::pair<double, double> fastest{1e300, 1e300};
+    for (int run = 0; run < count; ++run) {
+        fastest.first = std::min(fastest.first, first());
+        fastest.second = std::min(fastest.second, second());
+    }
+    return fastest;
 }
 
 } // namespace
@@ -254,24 +327,26 @@ int main()
     }
 
     TAVProperties::setIntegerProperty("KernelMisc", "EepromCheckAndRepair", 0);
-    for (const bool twins : {true, false}) {
-        const Bytes flash = pairedFlash(twins);
-        std::cout << fastestMilliseconds([&] { FlashStore(flash).hasDatablock(2); }) << ' ';
-    }
+    const Bytes twins = pairedFlash(true);
+    const Bytes noTwins = pairedFlash(false);
+    const auto timedReading = [](const Bytes& flash) {
+        return [&flash] { return milliseconds([&] { FlashStore(flash).hasDatablock(2); }); };
+    };
+    const auto [withTwins, withoutTwins] = fastestInTurn(runs, timedReading(twins), timedReading(noTwins));
+    std::cout << withTwins << ' ' << withoutTwins << ' ';
 
     NoPauses noPauses;
     const Platform::Replacement<Platform::Clock> clock(Platform::clock(), noPauses);
     ConfigurationOnly layer;
-    const Bytes flash = fullFlash();
-    const auto newStore = [&] { return std::make_unique<FlashStore>(flash, &layer); };
-    const auto readStore = [&] {
-        auto store = newStore();
+    const auto newStore = [&](const Bytes& flash) { return std::make_unique<FlashStore>(flash, &layer); };
+    const auto readStore = [&](const Bytes& flash) {
+        auto store = newStore(flash);
         store->hasDatablock(2);
         return store;
     };
+    const Bytes flash = fullFlash();
     // In the middle of the last sector, where the replacement stays: sector 0 holds a few blocks less, for the identity
     // block.
-    constexpr std::uint32_t blocksPerSector = (sectorSize - endMarkerSize) / fullBlockSize;
     constexpr auto replaced =
         static_cast<std::uint16_t>(firstFullId + (fullSectors - 1) * blocksPerSector + blocksPerSector / 2);
     const Bytes replacement = goodBlock(replaced, fullBlockSize, 1);
@@ -281,6 +356,21 @@ int main()
         if (!store->insertDatablock(replaced, block.release(), false) || !store->writeVariantEepromData())
             throw std::runtime_error("the write-back failed");
     };
-    const double reading = fastestMilliseconds(newStore, [](auto& store) { store->hasDatablock(2); });
-    std::cout << reading << ' ' << fastestMilliseconds(readStore, writeBack) << '\n';
+    std::cout << fastestMilliseconds([&] { return newStore(flash); }, [](auto& store) { store->hasDatablock(2); })
+              << ' ' << fastestMilliseconds([&] { return readStore(flash); }, writeBack) << ' ';
+
+    HwDatablockEventCount key;
+    const Bytes counter = counterImage();
+    key.setData(counter.data(), fullBlockSize);
+    const auto clearBits = [&](auto& store) {
+        if (!store->updateEventCountByte(&key, counterOffset, 0x0F))
+            throw std::runtime_error("the counter was not changed");
+    };
+    const auto counterChange = [&](const Bytes& chip) {
+        return [&] { return milliseconds([&] { return readStore(chip); }, clearBits); };
+    };
+    const Bytes full = fullFlashWithCounter();
+    const Bytes tenBlocks = tenBlocksWithCounter();
+    const auto [onFull, onTenBlocks] = fastestInTurn(counterRuns, counterChange(full), counterChange(tenBlocks));
+    std::cout << onFull << ' ' << onTenBlocks << '\n';
 }

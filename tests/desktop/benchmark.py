@@ -19,7 +19,7 @@ IDLE_SECONDS = 10
 
 
 def report(what, value, limit, detail=""):
-    print(f"{what:<44}{value:>9.2f}   limit {limit:<6} {'ok  ' if value <= limit else 'OVER'}   {detail}", flush=True)
+    print(f"{what:<53}{value:>9.2f}   limit {limit:<6} {'ok  ' if value <= limit else 'OVER'}   {detail}", flush=True)
 
 
 def report_ratio(what, ours, reference, unit, limit):
@@ -142,6 +142,8 @@ def measure_store(desk):
     report_ratio("damaged 1 MiB flash, good twins / none", twins, no_twins, "ms", 1.25)
     reading, write_back = figures[6:8]
     report_ratio("full 13-sector flash, write-back / reading", write_back, reading, "ms", 13)
+    full, ten_blocks = figures[8:10]
+    report_ratio("full 13-sector flash / ten blocks, counter in place", full * 1e3, ten_blocks * 1e3, "us", 3)
 
 
 def measure_progress_listener(desk):
