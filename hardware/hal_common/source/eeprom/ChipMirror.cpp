@@ -40,8 +40,9 @@ void ChipMirror::forgetAll()
     std::fill(m_isKnown.begin(), m_isKnown.end(), false);
 }
 
-void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
+bool ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
 {
+    bool changed = false;
     end = std::min(end, m_size);
     for (std::uint32_t address = begin; address < end;) {
         const auto flags = m_isKnown.begin();
@@ -49,10 +50,13 @@ void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
         const auto unknown = static_cast<std::uint32_t>(std::find(flags + known, flags + end, false) - flags);
         if (known < unknown) {
             std::vector<std::uint8_t> bytes(unknown - known);
-            readMemoryArray(known, bytes.data(), unknown - known);
+            m_chip.readMemoryArray(known, bytes.data(), unknown - known);
+            changed = changed || !std::equal(bytes.begin(), bytes.end(), m_bytes.begin() + known);
+            learn(known, bytes.data(), unknown - known);
         }
         address = unknown;
     }
+    return changed;
 }
 
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)

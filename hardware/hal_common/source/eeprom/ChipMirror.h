@@ -24,9 +24,9 @@ public:
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
-    /// Reads what is known from `begin` to below `end` from the chip again. What is not known is read when it is asked
-    /// for.
-    void readAgain(std::uint32_t begin, std::uint32_t end);
+    /// Reads what is known from `begin` to below `end` from the chip again, and tells whether it reads otherwise now.
+    /// What is not known is read when it is asked for.
+    bool readAgain(std::uint32_t begin, std::uint32_t end);
 
     /// The chip's bytes as known, with what is not known read from the chip. The first bytes are always read from the
     /// chip, as a chip may answer a read there by its length.

@@ -3,6 +3,7 @@
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/StoreReading.h"
+#include "eeprom/WriteCheck.h"
 
 #include <dresk/HwDatablockIdent.h>
 #include <hal/IHwRepository.h>
@@ -116,9 +117,10 @@ Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
     return stored.getImage();
 }
 
-// What the store knows of the chip's bytes follows every access to it.
+// What the store knows of the chip's bytes follows every access to it, and what it knew of a reading goes with a write.
 void HwVariantEepromBase::sectorErase(std::uint32_t address)
 {
+    forgetListings();
     if (m_eepromAccess && isFlash())
         mirror().sectorErase(address);
 }
@@ -126,8 +128,15 @@ void HwVariantEepromBase::sectorErase(std::uint32_t address)
 void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count,
                                            bool wait)
 {
+    forgetListings();
     if (m_eepromAccess)
         mirror().writeMemoryArray(address, data, count, wait);
+}
+
+void HwVariantEepromBase::forgetListings()
+{
+    m_undamagedListing.reset();
+    m_checkedPlan.reset();
 }
 
 void HwVariantEepromBase::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)

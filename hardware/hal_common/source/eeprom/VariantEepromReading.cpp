@@ -4,6 +4,7 @@
 #include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/StoreReading.h"
+#include "eeprom/WriteCheck.h"
 
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HalTrace.h>
@@ -42,6 +43,9 @@ void HwVariantEepromBase::readBlocksFromDevice()
     // laid out from those could overwrite the rest: so the store keeps none of them and reads the chip again at the
     // next lookup.
     Listing listing = storeReading.read();
+    // Without damage the repair scan never runs, and the reading is the one without it.
+    if (auto undamaged = UndamagedListing::of(listing))
+        m_undamagedListing = std::make_unique<UndamagedListing>(std::move(*undamaged));
     m_name = listing.name;
     m_blocks = std::move(listing.blocks);
     for (const ListedBlock& block : listing.order)
@@ -55,7 +59,10 @@ void HwVariantEepromBase::forgetBlocks()
     m_blockOrder.clear();
     m_pendingSectors.clear();
     m_insertedIds.clear();
+    m_removedIds.clear();
+    m_writeBackFailed = false;
     m_failedImages.clear();
+    forgetListings();
 }
 
 ChipMirror& HwVariantEepromBase::mirror()

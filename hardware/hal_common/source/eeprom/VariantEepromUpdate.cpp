@@ -202,11 +202,14 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
     Listing listed;
     const auto refusal =
         WriteCheck(mirror(), shape(), m_readWithScan, removals(removed)).refusal(plan, held, designation(), listed);
-    if (refusal)
+    if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
-    else
-        next = std::move(listed);
-    return !refusal;
+        return false;
+    }
+    m_checkedPlan = std::make_unique<std::pair<WritePlan, std::optional<UndamagedListing>>>(
+        plan, UndamagedListing::of(listed));
+    next = std::move(listed);
+    return true;
 }
 
 /// The blocks that the caller has taken out since the chip last held what the store does, with the one it takes out
@@ -244,6 +247,15 @@ std::map<std::uint32_t, HeldBlock> HwVariantEepromBase::holdings(const HwDatablo
     if (added)
         held[added->getId()] = {true, storedImageOf(*added), true};
     return held;
+}
+
+/// Whether the store holds a good block of the id, as holdings() has it; nothing where it holds none.
+std::optional<bool> HwVariantEepromBase::holds(std::uint32_t id) const
+{
+    const auto block = m_blocks.find(id);
+    if (block == m_blocks.end() || endsBlockList(id))
+        return std::nullopt;
+    return !block->second->isDatablockCorrupt() || m_failedImages.count(id) != 0;
 }
 
 /// What a write-back writes of the block: the good image that the chip did not take before, or else the block.
@@ -377,6 +389,8 @@ bool HwVariantEepromBase::writeVariantEepromData()
     std::optional<Listing> next;
     if (m_writeBackFailed && !plan.empty() && !mayWrite(plan, held, std::nullopt, next))
         return false;
+    // A chip that takes the plan that was checked holds what the check read of it afterwards.
+    const auto checked = std::move(m_checkedPlan);
 
     bool verified = true;
     for (const AreaWrite& area : plan) {
@@ -392,6 +406,8 @@ bool HwVariantEepromBase::writeVariantEepromData()
     m_removedIds.clear();
     if (next)
         adoptListing(*next);
+    if (!plan.empty() && checked && checked->second && checked->first == plan)
+        m_undamagedListing = std::make_unique<UndamagedListing>(std::move(*checked->second));
     return true;
 }
 
@@ -562,19 +578,29 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return writeVariantEepromData();
     }
     // The chip keeps the rest of the block as it is.
-    const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
     const std::uint32_t sector = block->getEepromSector();
     Bytes image = readBytes(block->getEepromAddress(), block->getBlockSize());
     std::copy(value.begin(), value.end(), image.begin() + offset);
     const WritePlan plan{
         {EepromArea{sector, address, address + count}, false, {{id, sector, block->getEepromAddress(), image}}}};
+    if (!m_eepromAccess)
+        return true;
     std::optional<Listing> next;
-    if (!mayWrite(plan, held, std::nullopt, next)) {
+    const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(std::nullopt))
+                             .inPlaceRefusal(
+                                 plan, m_undamagedListing.get(), [this](std::uint32_t other) { return holds(other); },
+                                 [this] { return holdings(nullptr, std::nullopt); }, designation(), next);
+    if (refusal) {
+        Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         *block = before;
         return false;
     }
-    if (!m_eepromAccess)
-        return true;
+    if (next) {
+        auto undamaged = UndamagedListing::of(*next);
+        m_undamagedListing = undamaged ? std::make_unique<UndamagedListing>(std::move(*undamaged)) : nullptr;
+        adoptListing(*next);
+    }
+
     // The counter is not waited for; what the chip reports of it shows at once, or at the next access.
     ChipMirror& chip = mirror();
     chip.takeReportedFailure();
@@ -582,6 +608,7 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     if (!chip.takeReportedFailure())
         return true;
     // The store keeps what the chip holds, as far as it can still be read.
+    forgetListings();
     *block = before;
     const Bytes kept = readBytes(address, count);
     if (!chip.takeReportedFailure()) {

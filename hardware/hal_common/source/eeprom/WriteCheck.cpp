@@ -20,6 +20,14 @@ const HeldBlock* heldGood(const WriteCheck::Holdings& held, std::uint32_t id)
     return found != held.end() && found->second.good ? &found->second : nullptr;
 }
 
+WriteCheck::HeldLookup lookupIn(const WriteCheck::Holdings& held)
+{
+    return [&held](std::uint32_t id) -> std::optional<bool> {
+        const auto found = held.find(id);
+        return found == held.end() ? std::nullopt : std::optional<bool>(found->second.good);
+    };
+}
+
 bool isMarker(const ListedBlock& block)
 {
     return block.id == endBlockId;
@@ -69,6 +77,15 @@ Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repair
     return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
 }
 
+/// Whether a reading takes a block of this id and image as good and checked, which leaves no bytes of it skipped.
+bool readsAsChecked(std::uint32_t id, const Bytes& image)
+{
+    HwDatablock block(true);
+    const auto size = static_cast<std::uint32_t>(image.size());
+    block.setDataWithoutChecksumCheck(image.data(), size);
+    return isDatablockIntact(id, block) && (!isAcceptedUnchecked(id) || DatablockScan(image.data(), size).carriesCrc(0, size));
+}
+
 } // namespace
 
 /// The readings of one chip with the repair scan and without. They differ only where a reading meets damage.
@@ -80,9 +97,10 @@ struct WriteCheck::Readings
     {}
 
     const Listing& with(bool scan) const { return scan && scanned ? *scanned : plain; }
-    std::vector<const Listing*> both() const
+    std::vector<const std::vector<EepromArea>*> skipped() const
     {
-        return scanned ? std::vector<const Listing*>{&plain, &*scanned} : std::vector<const Listing*>{&plain};
+        return scanned ? std::vector<const std::vector<EepromArea>*>{&plain.skipped, &scanned->skipped}
+                       : std::vector<const std::vector<EepromArea>*>{&plain.skipped};
     }
 
     Listing plain;
@@ -95,10 +113,70 @@ WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScan
 
 /// What the store knows of the bytes that a write replaces is read from the chip again: something else may have
 /// written there since the store read them, and what it wrote must not be lost either.
-void WriteCheck::readAgain(const std::vector<EepromArea>& written)
+bool WriteCheck::readAgain(const std::vector<EepromArea>& written)
 {
+    bool changed = false;
     for (const EepromArea& range : written)
-        m_mirror.readAgain(range.begin, range.end);
+        changed = m_mirror.readAgain(range.begin, range.end) || changed;
+    return changed;
+}
+
+std::optional<UndamagedListing> UndamagedListing::of(const Listing& listing)
+{
+    const auto ascending = [](const ListedBlock& a, const ListedBlock& b) { return a.address < b.address; };
+    if (listing.repaired || !std::is_sorted(listing.order.begin(), listing.order.end(), ascending))
+        return std::nullopt;
+    return UndamagedListing{listing.order, listing.skipped};
+}
+
+std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, const UndamagedListing* listing,
+                                                  const HeldLookup& isHeld,
+                                                  const std::function<Holdings()>& holdings,
+                                                  const QString& designation, std::optional<Listing>& next)
+{
+    const ChipWrite& write = plan.front().writes.front();
+    const Ranges written = writtenRanges(plan);
+    if (readAgain(written) || !listing || !keepsPath(*listing, write)) {
+        Listing listed;
+        const auto refused = refusal(plan, holdings(), designation, listed);
+        if (!refused)
+            next = std::move(listed);
+        return refused;
+    }
+
+    // The readings before and after list the same blocks, but for the new image: so every good block that was
+    // listed is still listed, and the block is listed as it is written. What is left is what refusal() finds in the
+    // bytes around it.
+    if (const auto destroyed = hiddenBlock({&listing->skipped}, written, isHeld))
+        return destroyText(*destroyed, designation, false, false);
+    // Blocks that reach into it lie no further in front than a header can claim.
+    const std::uint32_t begin = write.address - std::min(write.address, std::uint32_t{UINT16_MAX});
+    const auto byAddress = [](const ListedBlock& block, std::uint32_t address) { return block.address < address; };
+    for (auto block = std::lower_bound(listing->order.begin(), listing->order.end(), begin, byAddress);
+         block != listing->order.end() && block->address < written.back().end; ++block) {
+        if (isMarker(*block) || !meets(written, block->address, block->address + block->size) ||
+            (block->id == write.id && block->address == write.address))
+            continue;
+        return strayText(*block, designation);
+    }
+    return std::nullopt;
+}
+
+/// Whether a reading of the chip with the new image takes the path that the listing shows: the block is listed where
+/// it is written, keeps its id and size, lies in the store, and passes its check, as a checked block, before and after.
+bool WriteCheck::keepsPath(const UndamagedListing& listing, const ChipWrite& write)
+{
+    const auto size = static_cast<std::uint32_t>(write.image.size());
+    const auto listed = std::lower_bound(
+        listing.order.begin(), listing.order.end(), write.address,
+        [](const ListedBlock& block, std::uint32_t address) { return block.address < address; });
+    if (listed == listing.order.end() || listed->address != write.address || listed->id != write.id ||
+        listed->size != size || listed->damaged || size < blockHeaderSize || write.address + size > m_shape.storeSize)
+        return false;
+    Bytes old(size);
+    m_chip.readMemoryArray(write.address, old.data(), size);
+    return std::equal(old.begin(), old.begin() + blockIdSize * 2, write.image.begin()) &&
+           readsAsChecked(write.id, old) && readsAsChecked(write.id, write.image);
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
@@ -192,7 +270,7 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
                                                                 const std::vector<EepromArea>& written,
                                                                 const Holdings& held)
 {
-    std::optional<Destroyed> first = hiddenBlock(before, written, held);
+    std::optional<Destroyed> first = hiddenBlock(before.skipped(), written, lookupIn(held));
     const auto consider = [&](const Destroyed& destroyed) {
         if (!first || destroyed.address < first->address)
             first = destroyed;
@@ -203,7 +281,7 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
         const Listing& listing = before.with(scan);
         const Listing& afterwards = after->with(scan);
         for (const ListedBlock& block : listing.order) {
-            if (!isGood(block) || wasRemoved(block.id, held) || wasReplaced(before, block.id, held))
+            if (!isGood(block) || wasRemoved(block.id, lookupIn(held)) || wasReplaced(before, block.id, held))
                 continue;
             // The other reading may list another copy of the id than the store holds, and it must go on doing so.
             const auto found = afterwards.blocks.find(block.id);
@@ -221,7 +299,8 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
 /// where the plan writes: one that reaches into the written bytes, or any in skipped bytes that the plan writes, as
 /// the blocks that it lays out behind them would go where no reading gets to.
 std::optional<WriteCheck::Destroyed>
-WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& written, const Holdings& held)
+WriteCheck::hiddenBlock(const std::vector<const std::vector<EepromArea>*>& skippedByReading,
+                        const std::vector<EepromArea>& written, const HeldLookup& isHeld)
 {
     struct Start
     {
@@ -229,8 +308,8 @@ WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& w
         bool anywhere; ///< whether a block there counts wherever it ends
     };
     std::vector<Start> starts;
-    for (const Listing* listing : before.both()) {
-        for (const EepromArea& skipped : listing->skipped) {
+    for (const std::vector<EepromArea>* skippedAreas : skippedByReading) {
+        for (const EepromArea& skipped : *skippedAreas) {
             if (meets(written, skipped.begin, skipped.end)) {
                 starts.push_back({skipped, true});
                 continue;
@@ -255,7 +334,7 @@ WriteCheck::hiddenBlock(const Readings& before, const std::vector<EepromArea>& w
                                                            : scan.isIntact(header.id, offset, header.size);
         if (!intact)
             return false;
-        return !heldGood(held, header.id) && !wasRemoved(header.id, held);
+        return isHeld(header.id) != std::optional<bool>(true) && !wasRemoved(header.id, isHeld);
     };
 
     // What the blocks that begin there can hold is read once for all of them.
@@ -300,9 +379,9 @@ bool WriteCheck::wasReplaced(const Readings& before, std::uint32_t id, const Hol
 }
 
 /// Whether the caller removes the block.
-bool WriteCheck::wasRemoved(std::uint32_t id, const Holdings& held) const
+bool WriteCheck::wasRemoved(std::uint32_t id, const HeldLookup& isHeld) const
 {
-    return m_removed.count(id) != 0 && held.count(id) == 0;
+    return m_removed.count(id) != 0 && !isHeld(id);
 }
 
 QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const
@@ -318,6 +397,11 @@ QString WriteCheck::destroyText(const Readings& before, const Destroyed& destroy
         });
     };
     const bool scanFinds = !m_storeScans && before.scanned && lists(*before.scanned) && !lists(own);
+    return destroyText(destroyed, designation, damaged, scanFinds);
+}
+
+QString WriteCheck::destroyText(const Destroyed& destroyed, const QString& designation, bool damaged, bool scanFinds)
+{
     return designation + (damaged ? " is damaged" : "") + ": writing would destroy " +
            blockAt(destroyed.id, destroyed.address) +
            (scanFinds ? ". Restart with KernelMisc/EepromCheckAndRepair=1" : "");

@@ -3,6 +3,7 @@
 #include "eeprom/StoreReading.h"
 #include "eeprom/WritePlan.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -19,6 +20,18 @@ struct HeldBlock
     bool inserted = false;
 };
 
+/// What a reading without the repair scan lists of a chip on which it meets no damage. Such a reading takes the same
+/// path through the chip whatever a block holds, as long as its header keeps its id and size and its check passes as
+/// before: then this is enough to hold a change of one block's contents against.
+struct UndamagedListing
+{
+    std::vector<ListedBlock> order; ///< by ascending address
+    std::vector<EepromArea> skipped;
+
+    /// Nothing where the reading met damage, or where its order does not ascend.
+    static std::optional<UndamagedListing> of(const Listing& listing);
+};
+
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
 /// touches the chip. The chip as the plan leaves it is read in memory, with the repair scan and without, and so is the
 /// chip as it is. The write may go ahead when the reading with the store's setting afterwards lists exactly what the
@@ -31,6 +44,8 @@ class WriteCheck
 public:
     /// By id.
     using Holdings = std::map<std::uint32_t, HeldBlock>;
+    /// Of an id: whether the store will hold a good block of it; nothing where it holds none.
+    using HeldLookup = std::function<std::optional<bool>(std::uint32_t id)>;
 
     /// `chip` is what the store knows of its chip; `storeScans` says whether the store read it with the repair scan;
     /// `removed` are the blocks that the caller removed since the chip last held what the store does.
@@ -40,6 +55,15 @@ public:
     /// hold afterwards. Where it may, `next` is what the next reading, with the store's setting, will list.
     std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
                                    Listing& next);
+
+    /// The same for a plan that writes one block in place, such as a counter's change. Where `listing` is what a
+    /// reading lists of the chip as it is, and the new image keeps the path of a reading, the verdict is reached from
+    /// it and the bytes around the block alone, and `next` stays empty: a reading lists what it listed. Otherwise
+    /// refusal() gives the verdict.
+    /// `isHeld` answers for what `holdings` gives, which is made only where refusal() has to give the verdict.
+    std::optional<QString> inPlaceRefusal(const WritePlan& plan, const UndamagedListing* listing,
+                                          const HeldLookup& isHeld, const std::function<Holdings()>& holdings,
+                                          const QString& designation, std::optional<Listing>& next);
 
     /// The same for a plan that cannot be laid out whole: only whether a good block that the store does not hold would
     /// lose bytes where the areas are rewritten.
@@ -56,13 +80,16 @@ private:
 
     std::optional<Destroyed> firstDestroyed(const Readings& before, const Readings* after,
                                             const std::vector<EepromArea>& written, const Holdings& held);
-    std::optional<Destroyed> hiddenBlock(const Readings& before, const std::vector<EepromArea>& written,
-                                         const Holdings& held);
-    bool wasRemoved(std::uint32_t id, const Holdings& held) const;
+    std::optional<Destroyed> hiddenBlock(const std::vector<const std::vector<EepromArea>*>& skippedByReading,
+                                         const std::vector<EepromArea>& written, const HeldLookup& isHeld);
+    bool wasRemoved(std::uint32_t id, const HeldLookup& isHeld) const;
     bool wasReplaced(const Readings& before, std::uint32_t id, const Holdings& held) const;
     QString destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const;
+    static QString destroyText(const Destroyed& destroyed, const QString& designation, bool damaged, bool scanFinds);
 
-    void readAgain(const std::vector<EepromArea>& written);
+    /// Whether the chip reads otherwise now where the store knew it.
+    bool readAgain(const std::vector<EepromArea>& written);
+    bool keepsPath(const UndamagedListing& listing, const ChipWrite& write);
 
     ChipMirror& m_mirror;
     IHwEepromAccess& m_chip; ///< the bytes as known

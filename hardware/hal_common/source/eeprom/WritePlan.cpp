@@ -10,6 +10,18 @@ constexpr std::uint8_t erasedByte = 0xFF;
 
 } // namespace
 
+bool operator==(const ChipWrite& a, const ChipWrite& b)
+{
+    return a.id == b.id && a.sector == b.sector && a.address == b.address && a.image == b.image &&
+           a.damaged == b.damaged && a.inserted == b.inserted;
+}
+
+bool operator==(const AreaWrite& a, const AreaWrite& b)
+{
+    return a.area.sector == b.area.sector && a.area.begin == b.area.begin && a.area.end == b.area.end &&
+           a.erased == b.erased && a.writes == b.writes;
+}
+
 Ranges joined(Ranges ranges)
 {
     std::sort(ranges.begin(), ranges.end(), [](const EepromArea& a, const EepromArea& b) { return a.begin < b.begin; });

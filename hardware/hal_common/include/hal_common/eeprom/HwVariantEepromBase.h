@@ -20,6 +20,7 @@ struct ChipWrite;
 struct HeldBlock;
 struct Listing;
 struct StoreShape;
+struct UndamagedListing;
 using WritePlan = std::vector<AreaWrite>;
 
 /// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
@@ -99,6 +100,7 @@ private:
     // Reading
     void readBlocksFromDevice();
     void forgetBlocks();
+    void forgetListings();
     ChipMirror& mirror();
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
@@ -117,6 +119,7 @@ private:
     std::set<std::uint32_t> removals(std::optional<std::uint32_t> removed) const;
     std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
+    std::optional<bool> holds(std::uint32_t id) const;
     Bytes imageToWrite(const HwDatablock& block) const;
     WritePlan planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
                      const std::map<std::uint32_t, HeldBlock>& held) const;
@@ -144,6 +147,11 @@ private:
     std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
     bool m_writeBackFailed = false;        ///< The chip then holds neither what it held nor what the check expected.
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
+    /// What a reading lists of the chip as the store knows it, where it meets no damage: a counter's change is held
+    /// against it. Every write but such a change forgets it.
+    std::unique_ptr<UndamagedListing> m_undamagedListing;
+    /// The plan that the last check let go ahead, and what a reading lists of the chip that it leaves.
+    std::unique_ptr<std::pair<WritePlan, std::optional<UndamagedListing>>> m_checkedPlan;
 };
 
 } // namespace VqTolm
