@@ -4,7 +4,7 @@
 
 namespace VqTolm {
 
-/// The bytes of one EEPROM or flash, however it is reached. Nothing reports a failure: the store reads back what it
+/// The bytes of one EEPROM or flash, however it is reached. Few chips report a failure, so the store reads back what it
 /// has written.
 class IHwEepromAccess
 {
@@ -16,6 +16,9 @@ public:
     virtual void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait) = 0;
     virtual void sectorErase(std::uint32_t address) = 0;
     virtual void bulkErase() = 0;
+    /// Whether the chip has reported a failure since the last call, such as a write that it did not finish in time.
+    /// A chip that fails without a report shows it only in what is read back.
+    virtual bool takeReportedFailure() { return false; }
 };
 
 } // namespace VqTolm
