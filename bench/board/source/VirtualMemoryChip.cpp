@@ -52,6 +52,8 @@ std::uint8_t VirtualMemoryChip::shift(std::uint8_t input)
     const std::lock_guard lock(m_mutex);
     const std::size_t position = m_received.size();
     m_received.push_back(input);
+    if (position == 0 && input != ReadStatus)
+        m_hanging = false;
     if (m_received[0] == ReadStatus && position > 0)
         return readStatus();
     if (m_received[0] == Read && position == headerSize()) {
@@ -73,7 +75,7 @@ void VirtualMemoryChip::deselect()
             m_writeEnabled = m_received[0] == WriteEnable;
         } else if (m_writeEnabled && carryOutWrite()) {
             m_writeEnabled = false;
-            m_busyReads = statusReadsPerWrite;
+            m_busyReads = m_hanging ? 0 : statusReadsPerWrite;
         }
     }
     m_received.clear();
@@ -118,7 +120,8 @@ void VirtualMemoryChip::writePage()
     const std::uint32_t pageSize = isFlash() ? 256 : 32;
     const PageWrite write{address(), static_cast<std::uint32_t>(m_received.size() - headerSize())};
     m_pageWrites.push_back(write);
-    for (std::uint32_t i = 0; i < write.count && !m_ignoringWrites; ++i) {
+    const std::uint32_t count = bytesCarriedOut(Operation::PageWrite, write.count);
+    for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t& cell = m_memory[write.address / pageSize * pageSize + (write.address + i) % pageSize];
         cell = m_received[headerSize() + i] & (isFlash() ? cell : erased);
     }
@@ -127,8 +130,26 @@ void VirtualMemoryChip::writePage()
 void VirtualMemoryChip::eraseSector(std::uint32_t sector)
 {
     m_erasedSectors.push_back(sector);
-    if (!m_ignoringWrites)
-        std::fill_n(&m_memory[sector * sectorSize], sectorSize, erased);
+    std::fill_n(&m_memory[sector * sectorSize], bytesCarriedOut(Operation::Erase, sectorSize), erased);
+}
+
+/// How many of the operation's bytes are changed, from its first one on. Counts the operation.
+std::uint32_t VirtualMemoryChip::bytesCarriedOut(Operation operation, std::uint32_t count)
+{
+    std::uint32_t carriedOut = count;
+    const auto failing = m_failing.find(operation);
+    if (failing != m_failing.end()) {
+        Failing& plan = failing->second;
+        if (plan.first > 0) {
+            --plan.first;
+        } else if (plan.count > 0) {
+            --plan.count;
+            if (plan.failure == Failure::Busy)
+                m_hanging = true;
+            carriedOut = plan.failure == Failure::Half ? count / 2 : 0;
+        }
+    }
+    return m_ignoringWrites ? 0 : carriedOut;
 }
 
 Bytes VirtualMemoryChip::contents() const
@@ -154,6 +175,18 @@ void VirtualMemoryChip::setStuck(bool stuck)
 {
     const std::lock_guard lock(m_mutex);
     m_stuck = stuck;
+}
+
+void VirtualMemoryChip::fail(Operation operation, Failure failure, std::size_t first, std::size_t count)
+{
+    const std::lock_guard lock(m_mutex);
+    m_failing[operation] = {failure, first, count};
+}
+
+void VirtualMemoryChip::stopFailing()
+{
+    const std::lock_guard lock(m_mutex);
+    m_failing.clear();
 }
 
 std::vector<VirtualMemoryChip::PageWrite> VirtualMemoryChip::pageWrites() const

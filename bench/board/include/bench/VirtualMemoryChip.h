@@ -3,6 +3,7 @@
 #include <bench/VirtualSerialBus.h>
 #include <common/Bytes.h>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -15,6 +16,13 @@ class VirtualMemoryChip : public SerialBusDevice
 {
 public:
     enum class Type { X25xx, M25P80 };
+    /// What can be made to fail. A bulk erase is one erase of each sector.
+    enum class Operation { Erase, PageWrite };
+    enum class Failure {
+        Busy,    ///< not carried out; every status read answers busy until the next other instruction, which ends it
+        Nothing, ///< not carried out, and no sign of it
+        Half,    ///< carried out on the first half only (an erase: the first half of the sector; a write: of its bytes)
+    };
 
     static constexpr std::uint32_t sectorSize = 0x10000;
 
@@ -42,6 +50,10 @@ public:
     void setIgnoringWrites(bool ignoring);
     /// The chip stays busy.
     void setStuck(bool stuck);
+    /// The `count` operations of that kind from the `first`-th one counted from now (0: the next one) fail so; the
+    /// others are carried out.
+    void fail(Operation operation, Failure failure, std::size_t first = 0, std::size_t count = SIZE_MAX);
+    void stopFailing();
 
     std::vector<PageWrite> pageWrites() const;
     std::vector<std::uint32_t> erasedSectors() const;
@@ -53,13 +65,21 @@ public:
 
 private:
     bool isFlash() const { return m_type == Type::M25P80; }
-    bool isBusy() const { return m_stuck || m_busyReads > 0; }
+    bool isBusy() const { return m_stuck || m_hanging || m_busyReads > 0; }
     std::size_t headerSize() const { return isFlash() ? 4 : 3; }
     std::uint32_t address() const;
     std::uint8_t readStatus();
     bool carryOutWrite();
     void writePage();
     void eraseSector(std::uint32_t sector);
+    std::uint32_t bytesCarriedOut(Operation operation, std::uint32_t count);
+
+    struct Failing
+    {
+        Failure failure;
+        std::size_t first; ///< operations still to be carried out before the failing ones
+        std::size_t count;
+    };
 
     const Type m_type;
     mutable std::recursive_mutex m_mutex;
@@ -71,6 +91,8 @@ private:
     int m_busyReads = 0;
     bool m_ignoringWrites = false;
     bool m_stuck = false;
+    bool m_hanging = false; ///< after an operation that failed busy
+    std::map<Operation, Failing> m_failing;
     std::vector<PageWrite> m_pageWrites;
     std::vector<std::uint32_t> m_erasedSectors;
     std::size_t m_bytesRead = 0;

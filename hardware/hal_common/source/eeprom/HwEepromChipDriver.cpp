@@ -26,8 +26,7 @@ void HwEepromChipDriver::select()
 void HwEepromChipDriver::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
 {
     const BusLock lock(*m_bus);
-    // A write that did not wait may still be going on, and a busy chip answers a read with FF.
-    pollWriteInProcess();
+    awaitUnfinishedWrite();
     select();
     m_bus->writeInstruction(Read, false, false, false);
     m_bus->writeAddress(address);
@@ -80,24 +79,42 @@ void HwEepromChipDriver::sendStatus(std::uint8_t value)
 
 void HwEepromChipDriver::pollWriteInProcess()
 {
-    poll("pollWriteInProcess", "finishing the last write request on",
-         [this] { return (readStatusRegister() & statusWriteInProgress) == 0; });
+    // A time-out leaves the chip busy, so a write that did not wait is still waited for.
+    if (poll("pollWriteInProcess", "finishing the last write request on",
+             [this] { return (readStatusRegister() & statusWriteInProgress) == 0; }))
+        m_writeMayBeGoingOn = false;
 }
 
-void HwEepromChipDriver::poll(const char* operation, const char* awaited, const std::function<bool()>& condition)
+void HwEepromChipDriver::endWrite(bool wait)
+{
+    if (wait)
+        pollWriteInProcess();
+    else
+        m_writeMayBeGoingOn = true;
+}
+
+void HwEepromChipDriver::awaitUnfinishedWrite()
+{
+    if (m_writeMayBeGoingOn)
+        pollWriteInProcess();
+}
+
+bool HwEepromChipDriver::poll(const char* operation, const char* awaited, const std::function<bool()>& condition)
 {
     if (m_simulation)
-        return;
+        return true;
     for (unsigned pass = 0; pass < timeoutValue; ++pass) {
         if (condition())
-            return;
+            return true;
     }
+    m_failureReported = true;
     if (chkdbg(HwProtocolTypeSpi, HwProtocolLevelError))
         dbgout(QString::asprintf("%s%s(): Timeout Value reached!", m_sourceFile, operation));
     Pirrel().signal(HalError::timeout,
                     QString::asprintf("Timeout value reached while waiting for %s the spi eeprom. The data won't be "
                                       "written to the eeprom correctly! The firmware hangs in the mehtod %s()!",
                                       awaited, operation));
+    return false;
 }
 
 } // namespace VqTolm

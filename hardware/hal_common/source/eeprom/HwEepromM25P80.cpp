@@ -46,7 +46,7 @@ void HwEepromM25P80::readMemoryArray(std::uint32_t address, std::uint8_t* buffer
         HwEepromChipDriver::readMemoryArray(address, buffer, count);
         return;
     }
-    pollWriteInProcess();
+    awaitUnfinishedWrite();
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(count - done, m_device->getMaxReadSize());
         Bytes message = messageOf(Read, address + done);
@@ -77,8 +77,7 @@ void HwEepromM25P80::writeMemoryArray(std::uint32_t address, const std::uint8_t*
         message.insert(message.end(), data + done, data + done + chunk);
         setWriteEnableLatch();
         writeToDevice(message);
-        if (wait)
-            pollWriteInProcess();
+        endWrite(wait);
         done += chunk;
     }
 }
@@ -133,8 +132,8 @@ void HwEepromM25P80::writeStatusRegister(std::uint8_t value)
 void HwEepromM25P80::setWriteEnableLatch()
 {
     if (m_device) {
-        // A chip that is still writing ignores the instruction, and every change on this path begins with it.
-        pollWriteInProcess();
+        // Every change on this path begins here. Only a write that did not wait leaves a working chip busy.
+        awaitUnfinishedWrite();
         writeToDevice({WriteEnable});
         return;
     }

@@ -20,8 +20,7 @@ void HwXircorX25xx::writeMemoryArray(std::uint32_t address, const std::uint8_t* 
         pollWriteInProcess();
         setWriteEnableLatch();
         sendPage(address + done, data + done, chunk);
-        if (wait)
-            pollWriteInProcess();
+        endWrite(wait);
         resetWriteEnableLatch();
         done += chunk;
     }

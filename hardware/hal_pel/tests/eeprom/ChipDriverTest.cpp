@@ -44,12 +44,19 @@ public:
     void transfer(const std::uint8_t* transmit, std::uint32_t transmitCount, std::uint8_t* receive,
                   std::uint32_t receiveCount) override
     {
+        // A poll is one entry, however many status reads it takes.
+        if (transmit[0] != statusRead || instructions.empty() || instructions.back() != statusRead)
+            instructions.push_back(transmit[0]);
         Bytes answer(transmitCount);
         std::transform(transmit, transmit + transmitCount, answer.begin(),
                        [this](std::uint8_t value) { return m_chip.shift(value); });
         m_chip.deselect();
         std::copy(answer.end() - receiveCount, answer.end(), receive);
     }
+
+    static constexpr std::uint8_t statusRead = 0x05;
+    /// The instruction of each transfer of the SPI-device path.
+    Bytes instructions;
 
 private:
     VirtualMemoryChip& m_chip;
@@ -139,6 +146,26 @@ TEST_F(ChipDriver, FlashOnAnSpiDeviceIsWrittenWithinItsPages)
     EXPECT_THAT(flash->erasedSectors(), ElementsAre(2));
 }
 
+TEST_F(ChipDriver, FlashOnAnSpiDeviceWaitsOnlyForAWriteThatDidNot)
+{
+    HwEepromM25P80 driver(&repository(), &flashMaster);
+    Bytes bytes(120);
+    // A new driver does not know whether another one has just left the chip writing.
+    driver.readMemoryArray(0x30000, bytes.data(), 120);
+    driver.readMemoryArray(0x30000, bytes.data(), 120);
+    EXPECT_THAT(flashMaster.instructions, ElementsAre(0x05, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03));
+
+    flashMaster.instructions.clear();
+    driver.writeMemoryArray(0x30000, bytes.data(), 10, true);
+    driver.writeMemoryArray(0x30100, bytes.data(), 10, false);
+    driver.writeMemoryArray(0x30200, bytes.data(), 10, false);
+    driver.readMemoryArray(0x30000, bytes.data(), 10);
+    driver.readMemoryArray(0x30000, bytes.data(), 10);
+    // Write enable 06, write 02, status poll 05, read 03.
+    EXPECT_THAT(flashMaster.instructions,
+                ElementsAre(0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x03, 0x03));
+}
+
 TEST_F(ChipDriver, WriteThatDoesNotWaitIsFinishedBeforeTheNextAccess)
 {
     struct Case
@@ -172,17 +199,37 @@ TEST_F(ChipDriver, WriteThatDoesNotWaitIsFinishedBeforeTheNextAccess)
 
 TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
 {
-    const Driver driver = flashOnSerialBus();
-    board.clearLogs();
+    // The EEPROM shows the wait for a write, as the flash on this bus waits for every write at once.
     std::uint8_t buffer[28];
-    driver->readMemoryArray(0x012345, buffer, sizeof(buffer));
+    const Driver eeprom = eepromOnSerialBus();
+    const auto expectRead = [&](const char* when, bool polled) {
+        SCOPED_TRACE(when);
+        board.clearLogs();
+        eeprom->readMemoryArray(0x0123, buffer, 1);
+        const auto transfers = board.serialBus().transfers();
+        ASSERT_FALSE(transfers.empty());
+        EXPECT_EQ(transfers.size() > 1, polled);
+        for (std::size_t i = 0; i + 1 < transfers.size(); ++i)
+            EXPECT_THAT(transfers[i].words, ElementsAre(0x0500));
+        EXPECT_THAT(transfers.back().words, ElementsAre(0x0301, 0x2300));
+    };
+    expectRead("by a new driver", true);
+    expectRead("after a read", false);
+    eeprom->writeMemoryArray(0x0120, buffer, 2, false);
+    expectRead("after a write that did not wait", true);
+    expectRead("after the chip was found idle", false);
 
-    // The status comes first, to know that no write is still going on.
+    const Driver driver = flashOnSerialBus();
+    driver->readMemoryArray(0, buffer, 1);
+    board.clearLogs();
+    driver->readMemoryArray(0x012345, buffer, sizeof(buffer));
     const auto transfers = board.serialBus().transfers();
-    ASSERT_EQ(transfers.size(), 3u);
-    EXPECT_THAT(transfers[0].words, ElementsAre(0x0500));
-    EXPECT_EQ(transfers[1].words.size(), 16u);
-    EXPECT_THAT(transfers[2].words, ElementsAre(0x0301, 0x2360, 0));
+    ASSERT_EQ(transfers.size(), 2u);
+    std::vector<std::uint16_t> first(16);
+    first[0] = 0x0301;
+    first[1] = 0x2345;
+    EXPECT_EQ(transfers[0].words, first);
+    EXPECT_THAT(transfers[1].words, ElementsAre(0x0301, 0x2360, 0));
 
     board.clearLogs();
     driver->sectorErase(0x030000);
@@ -217,6 +264,52 @@ TEST_F(ChipDriver, StuckFlashEndsInATimeout)
     const std::string errors = takeErrors();
     EXPECT_THAT(errors, testing::HasSubstr("setWriteEnableLatch()"));
     EXPECT_THAT(errors, testing::HasSubstr("waiting for finishing the last write request on the spi eeprom."));
+}
+
+TEST_F(ChipDriver, TimeoutIsReportedOnceByEitherChipOnEitherBus)
+{
+    struct Case
+    {
+        Driver driver;
+        Chip& chip;
+    };
+    const Case cases[] = {
+        {eepromOnSerialBus(), *eeprom},
+        {Driver(repository().createHwXircorX25xxOnSpi(&eepromMaster, HwESpiDevice{0}, 16)), *eeprom},
+        {flashOnSerialBus(), *flash},
+        {flashOnSpi(), *flash},
+        {std::make_unique<HwEepromM25P80>(&repository(), &flashMaster), *flash},
+    };
+    std::uint8_t bytes[4] = {1, 2, 3, 4};
+    for (const Case& test : cases) {
+        test.driver->writeMemoryArray(0x100, bytes, 4, false);
+        test.driver->readMemoryArray(0x100, bytes, 4);
+        EXPECT_FALSE(test.driver->takeReportedFailure());
+
+        test.chip.setStuck(true);
+        test.driver->writeMemoryArray(0x100, bytes, 4, true);
+        test.chip.setStuck(false);
+        EXPECT_TRUE(test.driver->takeReportedFailure());
+        EXPECT_FALSE(test.driver->takeReportedFailure());
+    }
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("waiting for finishing the last write request on the spi eeprom."));
+}
+
+TEST_F(ChipDriver, FlashWriteThatHangsEndsInATimeoutAndTheNextWriteWorks)
+{
+    const Driver drivers[] = {flashOnSerialBus(), std::make_unique<HwEepromM25P80>(&repository(), &flashMaster)};
+    const Bytes pattern = {1, 2, 3};
+    for (const Driver& driver : drivers) {
+        flash->load(0x200, Bytes(3, 0xFF));
+        flash->fail(Chip::Operation::PageWrite, Chip::Failure::Busy, 0, 1);
+        driver->writeMemoryArray(0x200, pattern.data(), 3, true);
+        EXPECT_THAT(takeErrors(), testing::HasSubstr("pollWriteInProcess()"));
+        EXPECT_EQ(bytesAt(*flash, 0x200, 3), Bytes(3, 0xFF));
+
+        driver->writeMemoryArray(0x200, pattern.data(), 3, true);
+        EXPECT_EQ(takeErrors(), "");
+        EXPECT_EQ(bytesAt(*flash, 0x200, 3), pattern);
+    }
 }
 
 TEST_F(ChipDriver, SimulatedFlashIsNotWaitedFor)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace VqTolm {
 
@@ -17,6 +18,8 @@ public:
     void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override;
     std::uint8_t readStatusRegister() override;
     void setClockFrequency(HwEEepromClock clock) override { m_clock = clock; }
+    /// A poll that timed out.
+    bool takeReportedFailure() override { return std::exchange(m_failureReported, false); }
 
     void pollWriteInProcess();
 
@@ -60,8 +63,14 @@ protected:
     void sendPage(std::uint32_t address, const std::uint8_t* data, std::uint32_t count);
     void sendStatus(std::uint8_t value);
 
-    /// Signals a timeout when the condition never comes true. In simulation nothing is waited for.
-    void poll(const char* operation, const char* awaited, const std::function<bool()>& condition);
+    /// After a write instruction: waits for the chip to finish, or else remembers that it may still be busy.
+    void endWrite(bool wait);
+    /// Waits for a write that did not wait, if the chip may still be busy with it: a busy chip answers a read with FF
+    /// and ignores a write enable.
+    void awaitUnfinishedWrite();
+
+    /// Signals a timeout and returns false when the condition never comes true. In simulation nothing is waited for.
+    bool poll(const char* operation, const char* awaited, const std::function<bool()>& condition);
 
     const std::unique_ptr<HwEepromBaseInterface> m_bus;
 
@@ -71,6 +80,8 @@ private:
     const char* const m_sourceFile;
     const bool m_simulation;
     HwEEepromClock m_clock = HwEEepromClock::Default;
+    bool m_writeMayBeGoingOn = true; ///< at first, as another driver may just have left the chip writing
+    bool m_failureReported = false;
 };
 
 } // namespace VqTolm

@@ -4,7 +4,7 @@
 
 namespace VqTolm {
 
-/// The bytes of one EEPROM or flash, however it is reached. Nothing reports a failure: the store reads back what it
+/// The bytes of one EEPROM or flash, however it is reached. Few chips report a failure, so the store reads back what it
 /// has written.
 class IHwEepromAccess
 {
