@@ -206,8 +206,8 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return false;
     }
-    m_checkedPlan = std::make_unique<std::pair<WritePlan, std::optional<UndamagedListing>>>(
-        plan, UndamagedListing::of(listed));
+    m_checkedPlan =
+        std::make_unique<std::pair<WritePlan, std::optional<UndamagedListing>>>(plan, UndamagedListing::of(listed));
     next = std::move(listed);
     return true;
 }

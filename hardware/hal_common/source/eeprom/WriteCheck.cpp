@@ -83,7 +83,8 @@ bool readsAsChecked(std::uint32_t id, const Bytes& image)
     HwDatablock block(true);
     const auto size = static_cast<std::uint32_t>(image.size());
     block.setDataWithoutChecksumCheck(image.data(), size);
-    return isDatablockIntact(id, block) && (!isAcceptedUnchecked(id) || DatablockScan(image.data(), size).carriesCrc(0, size));
+    return isDatablockIntact(id, block) &&
+           (!isAcceptedUnchecked(id) || DatablockScan(image.data(), size).carriesCrc(0, size));
 }
 
 } // namespace
@@ -130,8 +131,7 @@ std::optional<UndamagedListing> UndamagedListing::of(const Listing& listing)
 }
 
 std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, const UndamagedListing* listing,
-                                                  const HeldLookup& isHeld,
-                                                  const std::function<Holdings()>& holdings,
+                                                  const HeldLookup& isHeld, const std::function<Holdings()>& holdings,
                                                   const QString& designation, std::optional<Listing>& next)
 {
     const ChipWrite& write = plan.front().writes.front();
@@ -167,9 +167,9 @@ std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, const U
 bool WriteCheck::keepsPath(const UndamagedListing& listing, const ChipWrite& write)
 {
     const auto size = static_cast<std::uint32_t>(write.image.size());
-    const auto listed = std::lower_bound(
-        listing.order.begin(), listing.order.end(), write.address,
-        [](const ListedBlock& block, std::uint32_t address) { return block.address < address; });
+    const auto listed =
+        std::lower_bound(listing.order.begin(), listing.order.end(), write.address,
+                         [](const ListedBlock& block, std::uint32_t address) { return block.address < address; });
     if (listed == listing.order.end() || listed->address != write.address || listed->id != write.id ||
         listed->size != size || listed->damaged || size < blockHeaderSize || write.address + size > m_shape.storeSize)
         return false;
