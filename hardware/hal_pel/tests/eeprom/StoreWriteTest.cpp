@@ -151,11 +151,15 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
     const Bytes damaged = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
     const Bytes counter = eventCounterImage(counterId, 40);
     const std::uint32_t area6 = 6 * sectorSize;
-    // Behind damage, the header of a counter that the store holds already: it is dropped, and a good block lies in the
-    // bytes that it claims.
-    Bytes dropped = changed(changed(Bytes(100, 0x33), 0, 11310), 2, 100);
-    const Bytes underDropped = blockImage(20004, 40, 4);
-    std::copy(underDropped.begin(), underDropped.end(), dropped.begin() + 20);
+    // The header of a counter with neither a CRC nor a counter's marker, and a good block in the bytes that it claims.
+    // Behind damage, where the store holds the counter already, it is dropped; elsewhere it is taken unchecked.
+    Bytes coveringCounter = changed(changed(Bytes(100, 0x33), 0, 11310), 2, 100);
+    const Bytes covered = blockImage(20004, 40, 4);
+    std::copy(covered.begin(), covered.end(), coveringCounter.begin() + 20);
+    // A damaged block whose last bytes hold a good one, which only the repair scan finds.
+    Bytes holding = blockImage(15020, 100, 1);
+    const Bytes held = blockImage(20033, 40, 4);
+    std::copy(held.begin(), held.end(), holding.begin() + 60);
     // Damage whose size leads to a good block, but in which the repair scan meets an end marker first.
     Bytes endInDamage = changed(blockImage(20003, 60, 3), 12, 0xDEAD);
     std::copy(endMarker.begin(), endMarker.end(), endInDamage.begin() + 20);
@@ -230,6 +234,18 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          counting(12, 0x0102),
          nullptr,
          {counterId}},
+        // The first change leaves the chip with other bytes than the reading found, and the second one is held
+        // against those: it sets a bit that the first cleared, so its area is rewritten.
+        {"two counter changes in a row",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         [](const Store& store) {
+             counting(12, 0x0102)(store);
+             counting(12, 0x0201)(store);
+         },
+         nullptr,
+         {counterId}},
         {"a counter that its area rewrites with a block at the start of the area's next sector",
          true,
          false,
@@ -266,6 +282,22 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          },
          nullptr,
          {counterId}},
+        {"a block that only the repair scan finds in the old bytes of one that is accepted",
+         false,
+         true,
+         {{0, joined({eepromStart, holding, blockImage(15021, 100, 2), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(15020, 100, 5)); },
+         nullptr,
+         {15020}},
+        {"a flash block removed in front of a copy of it that the reading drops",
+         true,
+         false,
+         {{0, flashStart},
+          {3 * sectorSize,
+           joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), blockImage(12040, 40, 3), endMarker})}},
+         [](const Store& store) { store->removeDatablock(12040); },
+         nullptr,
+         {12040}},
         {"a counter on the EEPROM",
          false,
          false,
@@ -299,10 +331,41 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          false,
          {{0, flashStart},
           {sectorSize, joined({blockImage(11310, 40, 1), endMarker})},
-          {2 * sectorSize, joined({blockImage(20005, 40, 5), changed(blockImage(20006, 40, 6), 12, 0xDEAD), dropped,
-                                   blockImage(20007, 40, 7), endMarker})}},
+          {2 * sectorSize, joined({blockImage(20005, 40, 5), changed(blockImage(20006, 40, 6), 12, 0xDEAD),
+                                   coveringCounter, blockImage(20007, 40, 7), endMarker})}},
          [](const Store& store) { insert(store, blockImage(11304, 300, 9)); },
          "MWIF is damaged: writing would destroy Datablock 20004 at Eeprom address 0X20064",
+         {}},
+        {"a block that only the repair scan finds in the old bytes of one that is accepted, with a copy further on",
+         false,
+         false,
+         {{0, joined({eepromStart, holding, blockImage(15021, 100, 2), blockImage(20033, 40, 8), endMarker})}},
+         [](const Store& store) { accept(store, blockImage(15020, 100, 5)); },
+         "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0X68. Restart with "
+         "KernelMisc/EepromCheckAndRepair=1\"",
+         {}},
+        // Its check passes any bytes, so the reading does not take the bytes that it claims for its own.
+        {"a good block under a counter that is inserted again",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({coveringCounter, endMarker})}},
+         [](const Store& store) { insert(store, blockImage(11310, 40, 9)); },
+         "MWIF: writing would destroy Datablock 20004 at Eeprom address 0X10014",
+         {}},
+        {"a good block under a counter that is accepted again",
+         true,
+         false,
+         {{0, flashStart}, {sectorSize, joined({coveringCounter, endMarker})}},
+         [](const Store& store) { accept(store, blockImage(11310, 40, 9)); },
+         "MWIF: writing would destroy Datablock 20004 at Eeprom address 0X10014",
+         {}},
+        // Only an insertion takes such a block: an acceptance checks it first.
+        {"a block whose image fails its check",
+         false,
+         false,
+         {{0, joined({eepromStart, blockImage(15020, 100, 1), endMarker})}},
+         [](const Store& store) { insert(store, changed(blockImage(15022, 40, 1), 20, 0x1234)); },
+         "DET: writing would leave a damaged Datablock 15022 at Eeprom address 0X90",
          {}},
         {"a block that the repair scan does not read, and skip mode does",
          true,
