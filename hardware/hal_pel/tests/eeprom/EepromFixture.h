@@ -9,16 +9,27 @@
 #include <hal_common/eeprom/IHwEepromAccess.h>
 #include <testing/ManualClock.h>
 
+#include <limits>
+#include <utility>
+
 namespace VqTolm::Testing {
 
 /// A chip in memory, as a caller's own access gives one, such as the multiplier's EEPROM. It can fail once, at the
-/// first read that reaches the given address.
+/// first read that reaches the given address, and its writes can fail from a given one on.
 class MemoryChip : public IHwEepromAccess
 {
 public:
     explicit MemoryChip(Bytes bytes, std::uint32_t failingAddress = std::numeric_limits<std::uint32_t>::max())
         : bytes(std::move(bytes)), m_failingAddress(failingAddress)
     {}
+
+    /// From the `first`-th write on, counted from now, writes do nothing; a chip that reports it says so.
+    void failWrites(std::size_t first, bool reporting)
+    {
+        m_writesBeforeFailure = first;
+        m_reporting = reporting;
+    }
+    void stopFailing() { m_writesBeforeFailure = std::numeric_limits<std::size_t>::max(); }
 
     void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
     {
@@ -32,17 +43,27 @@ public:
     }
     void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool) override
     {
+        if (m_writesBeforeFailure == 0) {
+            m_failureReported = m_reporting;
+            return;
+        }
+        if (m_writesBeforeFailure != std::numeric_limits<std::size_t>::max())
+            --m_writesBeforeFailure;
         for (std::uint32_t index = 0; index < count && address + index < bytes.size(); ++index)
             bytes[address + index] = data[index];
     }
     void sectorErase(std::uint32_t) override {}
     void bulkErase() override {}
+    bool takeReportedFailure() override { return std::exchange(m_failureReported, false); }
 
     Bytes bytes;
     int reads = 0;
 
 private:
     std::uint32_t m_failingAddress;
+    std::size_t m_writesBeforeFailure = std::numeric_limits<std::size_t>::max();
+    bool m_reporting = false;
+    bool m_failureReported = false;
 };
 
 /// The layer on a virtual board, with a blank EEPROM and a blank flash on its serial bus.

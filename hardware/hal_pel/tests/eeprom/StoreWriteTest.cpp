@@ -2,6 +2,7 @@
 
 #include <dresk/HwDatablock2Edition.h>
 #include <dresk/HwDatablockEventCount.h>
+#include <hal_common/eeprom/EepromLayout.h>
 
 #include <array>
 #include <functional>
@@ -464,6 +465,222 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
     };
     for (const Row& row : rows)
         expectTheRule(row);
+}
+
+/// A chip that fails under a write keeps what the failure did not touch, and nothing is written where an erase failed.
+/// Once the chip works again, the next write-back writes what is left, and leaves the chip as the store holds it.
+TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
+{
+    using Operation = Chip::Operation;
+    using Failure = Chip::Failure;
+    const std::uint32_t area6 = 6 * sectorSize;
+    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
+    const Bytes inArea6 = joined({blockImage(12044, 400, 1), blockImage(12047, 300, 2), endMarker});
+    const Bytes counter = eventCounterImage(counterId, 40);
+    const auto accepted = [](const Bytes& image) {
+        return [image](const Store& store) {
+            accept(store, image);
+            // What a caller of the store goes by.
+            const HwDatablock* block = store->getDatablock(readField<std::uint16_t>(image, 0), nullptr);
+            return block && !block->isDatablockCorrupt() && block->getImage() == image;
+        };
+    };
+    const auto counted = [](std::uint32_t offset, std::uint16_t value) {
+        return [=](const Store& store) {
+            HwDatablockEventCount key;
+            key.setData(eventCounterImage(counterId, 40).data(), 40);
+            return store->updateEventCountWord(&key, offset, value);
+        };
+    };
+    const auto writtenBack = [](const Store& store) { return store->writeVariantEepromData(); };
+
+    struct Row
+    {
+        const char* what;
+        bool onFlash;
+        Contents contents;
+        std::function<void(Chip&)> failing;
+        std::function<bool(const Store&)> step;
+        const char* error;
+        /// Where nothing may be written, as its erase failed.
+        std::optional<EepromArea> unwritten;
+        /// Good blocks that the failure may destroy.
+        std::set<std::uint32_t> lost;
+        /// Once the chip works again; it succeeds.
+        std::function<bool(const Store&)> retry;
+    };
+    const Row rows[] = {
+        {"an erase that hangs",
+         true,
+         {{0, flashStart}, {area6, inArea6}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Busy, 0, 1); },
+         accepted(blockImage(12044, 808, 5)),
+         "Sector = 6 in BGU : MWIF was not erased at Eeprom address = 0X60000: nothing was written to the area of "
+         "Sector = 6, which the next write-back writes again",
+         EepromArea{6, area6, 9 * sectorSize},
+         {},
+         writtenBack},
+        {"an erase that does nothing",
+         true,
+         {{0, flashStart}, {area6, inArea6}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 0, 1); },
+         accepted(blockImage(12044, 808, 5)),
+         "Sector = 6 in BGU : MWIF was not erased at Eeprom address = 0X60000",
+         EepromArea{6, area6, 9 * sectorSize},
+         {},
+         writtenBack},
+        {"an erase of half the sector",
+         true,
+         {{0, flashStart}, {area6, inArea6}, {area6 + 0x9000, {0x12, 0x34}}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Half, 0, 1); },
+         accepted(blockImage(12044, 808, 5)),
+         "Sector = 6 in BGU : MWIF was not erased at Eeprom address = 0X69000",
+         EepromArea{6, area6, 9 * sectorSize},
+         {12044, 12047},
+         writtenBack},
+        {"an erase that fails in the second sector of the area",
+         true,
+         {{0, flashStart}, {area6, inArea6}, {7 * sectorSize + 0x10, {0x12, 0x34}}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 1, 1); },
+         accepted(blockImage(12044, 808, 5)),
+         "Sector = 7 in BGU : MWIF was not erased at Eeprom address = 0X70010",
+         EepromArea{6, area6, 9 * sectorSize},
+         {12044, 12047},
+         writtenBack},
+        {"a page write that hangs after the erase",
+         true,
+         {{0, flashStart}, {area6, inArea6}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
+         accepted(blockImage(12044, 808, 5)),
+         "The area of Sector = 6 in BGU : MWIF was erased and is not stored whole: Datablock 12044 failed. The next "
+         "write-back writes it again",
+         std::nullopt,
+         {12044, 12047},
+         writtenBack},
+        {"an earlier area that is not erased, whatever the later one does",
+         true,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 3), endMarker})}, {area6, inArea6}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 0, 1); },
+         [](const Store& store) {
+             EXPECT_TRUE(store->insertDatablock(12041, newBlock(blockImage(12041, 40, 6)), true));
+             EXPECT_TRUE(store->insertDatablock(12045, newBlock(blockImage(12045, 40, 7)), true));
+             return store->writeVariantEepromData();
+         },
+         "Sector = 3 in BGU : MWIF was not erased at Eeprom address = 0X30000",
+         EepromArea{3, 3 * sectorSize, area6},
+         {},
+         writtenBack},
+        {"a counter whose area is not erased for its change",
+         true,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 0, 1); },
+         counted(12, 0x0404),
+         "Sector = 1 in BGU : MWIF was not erased at Eeprom address = 0X10000",
+         EepromArea{1, sectorSize, 2 * sectorSize},
+         {},
+         [=](const Store& store) {
+             EXPECT_FALSE(counted(12, 0x0404)(store));
+             EXPECT_THAT(takeErrors(), HasSubstr("cannot change while other changes wait to be written"));
+             return store->writeVariantEepromData() &&
+                    store->getDatablock(counterId, nullptr)->getImage() == changed(counter, 12, 0x0404);
+         }},
+        {"a counter changed in place by a write that hangs",
+         true,
+         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
+         counted(12, 0x0102),
+         "Timeout value reached while waiting for finishing the last write request",
+         std::nullopt,
+         {},
+         [=](const Store& store) {
+             EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counter) << "as the chip holds it";
+             return counted(12, 0x0102)(store);
+         }},
+        {"an EEPROM page that is not written",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 1, 1); },
+         accepted(blockImage(15020, 150, 3)),
+         "Datablock with ID = 15020 was not correct stored in BGU : DET at Eeprom address = 0X2c",
+         std::nullopt,
+         {15020},
+         writtenBack},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Chip& chip = row.onFlash ? *flash : *eeprom;
+        const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
+        refill(chip, row.contents);
+        const Listing before = freshListings(device)[0];
+        const Store store = open(device);
+        takeErrors();
+        chip.clearLogs();
+        row.failing(chip);
+
+        EXPECT_FALSE(row.step(store));
+        EXPECT_THAT(takeErrors(), HasSubstr(row.error));
+        if (row.unwritten) {
+            for (const Chip::PageWrite& write : chip.pageWrites()) {
+                EXPECT_FALSE(write.address < row.unwritten->end && write.address + write.count > row.unwritten->begin)
+                    << "a write at " << write.address;
+            }
+        }
+        chip.stopFailing();
+        const Listing failed = freshListings(device)[0];
+        for (const auto& [id, image] : before.good) {
+            if (row.lost.count(id) == 0) {
+                EXPECT_EQ(imageIn(failed, id), image) << "block " << id;
+            }
+        }
+
+        takeErrors();
+        EXPECT_TRUE(row.retry(store));
+        EXPECT_EQ(takeErrors(), "");
+        const Listing held = listingOf(store);
+        const std::array<Listing, 2> after = freshListings(device);
+        EXPECT_EQ(after[0].places, held.places);
+        EXPECT_EQ(after[0].good, held.good);
+    }
+}
+
+/// The multiplier's store, on a chip of its own that fails silently or says so.
+TEST_F(StoreWrite, TheMultipliersStoreTakesAWriteOnceItsChipWorksAgain)
+{
+    const Bytes counter = eventCounterImage(counterId, 40);
+    const Bytes image = joined({identImage("ORV", 130560), blockImage(20033, 40, 1), counter, endMarker});
+    const auto openOn = [](MemoryChip& chip) {
+        return Store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &chip));
+    };
+    for (const bool reporting : {false, true}) {
+        SCOPED_TRACE(reporting ? "a chip that reports its failure" : "a chip that fails silently");
+        MemoryChip chip(Bytes(0x20000, 0xFF));
+        std::copy(image.begin(), image.end(), chip.bytes.begin());
+        const Store store = openOn(chip);
+        takeErrors();
+
+        chip.failWrites(0, reporting);
+        EXPECT_TRUE(store->insertDatablock(20034, newBlock(blockImage(20034, 60, 2)), true));
+        EXPECT_FALSE(store->writeVariantEepromData());
+        EXPECT_THAT(takeErrors(), HasSubstr("Datablock with ID = 20034 was not correct stored in BGU : ORV"));
+        chip.stopFailing();
+        EXPECT_TRUE(store->writeVariantEepromData());
+        EXPECT_EQ(intactImage(openOn(chip), 20034), blockImage(20034, 60, 2));
+
+        // A counter is not read back: only a chip that reports the failure makes it one.
+        HwDatablockEventCount key;
+        key.setData(counter.data(), 40);
+        const Bytes held = chip.bytes;
+        chip.failWrites(0, reporting);
+        EXPECT_EQ(store->updateEventCountWord(&key, 12, 0x0102), !reporting);
+        if (reporting) {
+            EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(),
+                      Bytes(held.begin() + 84, held.begin() + 124));
+        }
+        chip.stopFailing();
+        EXPECT_TRUE(store->updateEventCountWord(&key, 12, 0x0102));
+        EXPECT_EQ(openOn(chip)->getDatablock(counterId, nullptr)->getImage(),
+                  store->getDatablock(counterId, nullptr)->getImage());
+    }
 }
 
 TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
