@@ -464,7 +464,8 @@ bool HwVariantEepromBase::eraseArea(const EepromArea& area)
     Pirrel().signal(HalError::eepromWriteVerifyFailed,
                     "Sector = " + decimal(address / m_sectorSize) + " in BGU : " + m_name +
                         " was not erased at Eeprom address = 0X" + hexadecimal(address) +
-                        ": nothing was written to the area of Sector = " + decimal(area.sector));
+                        ": nothing was written to the area of Sector = " + decimal(area.sector) +
+                        ", which the next write-back writes again");
     return false;
 }
 

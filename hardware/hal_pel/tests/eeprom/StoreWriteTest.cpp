@@ -683,6 +683,47 @@ TEST_F(StoreWrite, TheMultipliersStoreTakesAWriteOnceItsChipWorksAgain)
     }
 }
 
+/// Ids and damaged flags, as a caller sees them.
+std::string catalogueOf(IHwVariantEeprom& store)
+{
+    std::vector<HwSDatablockCatalogEntry> catalog;
+    store.getDatablockCatalog(catalog);
+    QStringList entries;
+    for (const HwSDatablockCatalogEntry& entry : catalog)
+        entries += QString("%1%2").arg(entry.id).arg(store.getDatablock(entry.id, nullptr)->isDatablockCorrupt() ? "!" : "");
+    return entries.join(' ').toStdString();
+}
+
+TEST_F(StoreWrite, AfterAWriteTheStoreListsWhatAFreshReadingLists)
+{
+    // A good block hides a damaged copy of its id in another area, which the next reading lists once it is gone.
+    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
+                    {3 * sectorSize, joined({blockImage(12040, 40, 1), endMarker})},
+                    {9 * sectorSize, joined({changed(blockImage(12040, 60, 2), 12, 0xDEAD), endMarker})}});
+    Store store = open(flashDevice);
+    EXPECT_TRUE(store->removeDatablock(12040));
+    EXPECT_EQ(catalogueOf(*store), "2 12040! 65535");
+    EXPECT_EQ(catalogueOf(*store), catalogueOf(*open(flashDevice)));
+
+    // A reading that ends early, at a header whose size runs past the multiplier's store, lists where it ended.
+    const Bytes start = joined({identImage("ORV"), blockImage(20033, 65520, 1)});
+    MemoryChip chip(Bytes(0x20000, 0xFF));
+    std::copy(start.begin(), start.end(), chip.bytes.begin());
+    writeField(chip.bytes, 0x1001c, HwSDatablockHeader{20034, 0xFFF0, 0, 0});
+    const auto openOn = [&] { return Store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &chip)); };
+    for (const auto& step : std::vector<std::function<void(const Store&)>>{
+             [](const Store& ended) { EXPECT_TRUE(ended->removeDatablock(20033)); },
+             [](const Store& ended) { insert(ended, blockImage(20033, 100, 2)); },
+         }) {
+        std::copy(start.begin(), start.end(), chip.bytes.begin());
+        store = openOn();
+        ASSERT_TRUE(store->hasDatablock(0));
+        step(store);
+        EXPECT_EQ(catalogueOf(*store), catalogueOf(*openOn()));
+    }
+    takeErrors();
+}
+
 TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
 {
     refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
