@@ -578,5 +578,41 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
     EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
+/// A reading takes a block's id and size from the first bytes of its header, so a counter's change may not reach them;
+/// the rest of the header is the counter's like its data.
+TEST_F(StoreUpdate, ACounterChangeCannotReachItsBlocksIdOrSize)
+{
+    const Bytes counter = eventCounterImage(11320, 40);
+    MemoryChip multiplierChip(Bytes(0x20000, 0xFF));
+    const Bytes multiplierImage = joined({identImage("ORV", 130560), counter, endMarker});
+    std::copy(multiplierImage.begin(), multiplierImage.end(), multiplierChip.bytes.begin());
+    eeprom->load(0, joined({identImage("DET"), counter, endMarker}));
+    flash->load(sectorSize, joined({counter, endMarker}));
+    const std::pair<const char*, std::function<Store()>> layouts[] = {
+        {"EEPROM", [] { return open(eepromDevice); }},
+        {"flash", [] { return open(flashDevice); }},
+        {"multiplier",
+         [&] { return Store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &multiplierChip)); }},
+    };
+    HwDatablockEventCount key;
+    key.setData(counter.data(), 40);
+    for (const auto& [layout, openStore] : layouts) {
+        SCOPED_TRACE(layout);
+        const Store store = openStore();
+        takeErrors();
+        for (const std::uint32_t offset : {0u, 1u, 2u, 3u}) {
+            EXPECT_FALSE(store->updateEventCountByte(&key, offset, 0));
+            EXPECT_FALSE(store->updateEventCountWord(&key, offset, 0));
+        }
+        EXPECT_THAT(takeErrors(),
+                    HasSubstr(": the counter in Datablock 11320 cannot change the id or size of its block"));
+        EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), counter);
+        EXPECT_EQ(openStore()->getDatablock(11320, nullptr)->getImage(), counter) << "nothing is written";
+
+        EXPECT_TRUE(store->updateEventCountWord(&key, 4, 0));
+        EXPECT_EQ(openStore()->getDatablock(11320, nullptr)->getImage(), changed(counter, 4, 0));
+    }
+}
+
 } // namespace
 } // namespace VqTolm

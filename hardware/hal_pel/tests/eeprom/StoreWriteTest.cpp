@@ -690,7 +690,8 @@ std::string catalogueOf(IHwVariantEeprom& store)
     store.getDatablockCatalog(catalog);
     QStringList entries;
     for (const HwSDatablockCatalogEntry& entry : catalog)
-        entries += QString("%1%2").arg(entry.id).arg(store.getDatablock(entry.id, nullptr)->isDatablockCorrupt() ? "!" : "");
+        entries +=
+            QString("%1%2").arg(entry.id).arg(store.getDatablock(entry.id, nullptr)->isDatablockCorrupt() ? "!" : "");
     return entries.join(' ').toStdString();
 }
 
