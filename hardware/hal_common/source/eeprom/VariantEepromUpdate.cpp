@@ -414,9 +414,9 @@ bool HwVariantEepromBase::writeVariantEepromData()
 bool HwVariantEepromBase::writeArea(const AreaWrite& area)
 {
     if (area.erased && !eraseArea(area.area)) {
-        // Its blocks are not on the chip as the store holds them.
+        // What the caller gave the store is not on the chip, and a caller that looks at its block sees that.
         for (const ChipWrite& write : area.writes) {
-            if (write.id == endBlockId)
+            if (m_insertedIds.count(write.id) == 0)
                 continue;
             HwDatablock& block = *m_blocks.at(write.id);
             if (!block.isDatablockCorrupt())

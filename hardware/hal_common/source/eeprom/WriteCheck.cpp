@@ -124,9 +124,16 @@ bool WriteCheck::readAgain(const std::vector<EepromArea>& written)
 
 std::optional<UndamagedListing> UndamagedListing::of(const Listing& listing)
 {
-    const auto ascending = [](const ListedBlock& a, const ListedBlock& b) { return a.address < b.address; };
-    if (listing.repaired || !std::is_sorted(listing.order.begin(), listing.order.end(), ascending))
+    if (listing.repaired)
         return std::nullopt;
+    // Each sector's run of blocks begins behind the end of the last one, so this holds wherever a reading met no
+    // damage; it is checked all the same, as a block would be listed where the written bytes are another's.
+    std::uint32_t end = 0;
+    for (const ListedBlock& block : listing.order) {
+        if (block.address < end)
+            return std::nullopt;
+        end = block.address + block.size;
+    }
     return UndamagedListing{listing.order, listing.skipped};
 }
 
@@ -146,19 +153,10 @@ std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, const U
 
     // The readings before and after list the same blocks, but for the new image: so every good block that was
     // listed is still listed, and the block is listed as it is written. What is left is what refusal() finds in the
-    // bytes around it.
+    // bytes around it that no reading takes a good block from.
     if (const auto destroyed = hiddenBlock({&listing->skipped}, written, isHeld))
         return destroyText(*destroyed, designation, false, false);
-    // Blocks that reach into it lie no further in front than a header can claim.
-    const std::uint32_t begin = write.address - std::min(write.address, std::uint32_t{UINT16_MAX});
-    const auto byAddress = [](const ListedBlock& block, std::uint32_t address) { return block.address < address; };
-    for (auto block = std::lower_bound(listing->order.begin(), listing->order.end(), begin, byAddress);
-         block != listing->order.end() && block->address < written.back().end; ++block) {
-        if (isMarker(*block) || !meets(written, block->address, block->address + block->size) ||
-            (block->id == write.id && block->address == write.address))
-            continue;
-        return strayText(*block, designation);
-    }
+    // No other listed block lies in its bytes.
     return std::nullopt;
 }
 

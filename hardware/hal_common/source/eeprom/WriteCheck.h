@@ -25,10 +25,10 @@ struct HeldBlock
 /// before: then this is enough to hold a change of one block's contents against.
 struct UndamagedListing
 {
-    std::vector<ListedBlock> order; ///< by ascending address
+    std::vector<ListedBlock> order; ///< by ascending address, none in the bytes of another
     std::vector<EepromArea> skipped;
 
-    /// Nothing where the reading met damage, or where its order does not ascend.
+    /// Nothing where the reading met damage, or where its blocks do not follow one another.
     static std::optional<UndamagedListing> of(const Listing& listing);
 };
 
