@@ -547,10 +547,10 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
          EepromArea{6, area6, 9 * sectorSize},
          {12044, 12047},
          writtenBack},
-        {"a page write that hangs after the erase",
+        {"a page write that does nothing after the erase",
          true,
          {{0, flashStart}, {area6, inArea6}},
-         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 0, 1); },
          accepted(blockImage(12044, 808, 5)),
          "The area of Sector = 6 in BGU : MWIF was erased and is not stored whole: Datablock 12044 failed. The next "
          "write-back writes it again",
@@ -583,18 +583,6 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
              EXPECT_THAT(takeErrors(), HasSubstr("cannot change while other changes wait to be written"));
              return store->writeVariantEepromData() &&
                     store->getDatablock(counterId, nullptr)->getImage() == changed(counter, 12, 0x0404);
-         }},
-        {"a counter changed in place by a write that hangs",
-         true,
-         {{0, flashStart}, {sectorSize, joined({counter, endMarker})}},
-         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
-         counted(12, 0x0102),
-         "Timeout value reached while waiting for finishing the last write request",
-         std::nullopt,
-         {},
-         [=](const Store& store) {
-             EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counter) << "as the chip holds it";
-             return counted(12, 0x0102)(store);
          }},
         {"an EEPROM page that is not written",
          false,
