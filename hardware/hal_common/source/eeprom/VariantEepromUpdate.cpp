@@ -579,13 +579,17 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return writeVariantEepromData();
     }
     // The chip keeps the rest of the block as it is.
-    const std::uint32_t sector = block->getEepromSector();
-    Bytes image = readBytes(block->getEepromAddress(), block->getBlockSize());
-    std::copy(value.begin(), value.end(), image.begin() + offset);
-    const WritePlan plan{
-        {EepromArea{sector, address, address + count}, false, {{id, sector, block->getEepromAddress(), image}}}};
     if (!m_eepromAccess)
         return true;
+    const std::uint32_t sector = block->getEepromSector();
+    const std::uint32_t begin = block->getEepromAddress();
+    // What another store wrote there meanwhile may have changed any of the chip, as far as the store knows.
+    if (mirror().readAgain(begin, begin + block->getBlockSize()))
+        forgetListings();
+    Bytes image(block->getBlockSize());
+    mirror().known().readMemoryArray(begin, image.data(), block->getBlockSize());
+    std::copy(value.begin(), value.end(), image.begin() + offset);
+    const WritePlan plan{{EepromArea{sector, address, address + count}, false, {{id, sector, begin, image}}}};
     std::optional<Listing> next;
     const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(std::nullopt))
                              .inPlaceRefusal(

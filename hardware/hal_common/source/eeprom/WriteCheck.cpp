@@ -171,9 +171,12 @@ bool WriteCheck::keepsPath(const UndamagedListing& listing, const ChipWrite& wri
     if (listed == listing.order.end() || listed->address != write.address || listed->id != write.id ||
         listed->size != size || listed->damaged || size < blockHeaderSize || write.address + size > m_shape.storeSize)
         return false;
+    // The chip may hold another block there by now, which another store has moved.
     Bytes old(size);
     m_chip.readMemoryArray(write.address, old.data(), size);
-    return std::equal(old.begin(), old.begin() + blockIdSize * 2, write.image.begin()) &&
+    const auto header = readField<HwSDatablockHeader>(old, 0);
+    return header.id == listed->id && header.size == listed->size &&
+           std::equal(old.begin(), old.begin() + blockIdSize * 2, write.image.begin()) &&
            readsAsChecked(write.id, old) && readsAsChecked(write.id, write.image);
 }
 

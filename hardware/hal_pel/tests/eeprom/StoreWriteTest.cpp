@@ -727,6 +727,20 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12041 at Eeprom address 0X30028"));
     EXPECT_TRUE(flash->contents() == before);
     EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
+
+    // The other store's removal moves a counter to where this one has another.
+    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
+                    {sectorSize, joined({eventCounterImage(11322, 40), eventCounterImage(counterId, 40),
+                                         eventCounterImage(11321, 40), endMarker})}});
+    const Store counting = open(flashDevice);
+    EXPECT_TRUE(open(flashDevice)->removeDatablock(11322));
+    takeErrors();
+    const Bytes moved = flash->contents();
+    HwDatablockEventCount key;
+    key.setData(eventCounterImage(counterId, 40).data(), 40);
+    EXPECT_FALSE(counting->updateEventCountByte(&key, 20, 0));
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 11321 at Eeprom address 0X10028"));
+    EXPECT_TRUE(flash->contents() == moved);
 }
 
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
