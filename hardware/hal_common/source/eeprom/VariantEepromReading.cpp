@@ -60,6 +60,7 @@ void HwVariantEepromBase::forgetBlocks()
     m_pendingSectors.clear();
     m_insertedIds.clear();
     m_removedIds.clear();
+    m_movedFrom.clear();
     m_writeBackFailed = false;
     m_failedImages.clear();
     forgetListings();

@@ -105,12 +105,13 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     }
 
     const BlockPlace place{block->getId(), block->getBlockSize()};
-    const EepromLayout layout = isFlash()
-                                    ? layOutSectoredInsertion(currentPlaces(), place, configuredSectors(), m_sectorSize)
-                                    : layOutLinearInsertion(currentPlaces(), place, m_storeSize);
+    const BlockPlaces places = currentPlaces();
+    const EepromLayout layout = isFlash() ? layOutSectoredInsertion(places, place, configuredSectors(), m_sectorSize)
+                                          : layOutLinearInsertion(places, place, m_storeSize);
     std::optional<Listing> next;
     if (!mayApply(layout, block.get(), std::nullopt, next))
         return false;
+    noteMoves(places, layout);
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
     m_insertedIds.insert(place.id);
@@ -242,10 +243,11 @@ std::map<std::uint32_t, HeldBlock> HwVariantEepromBase::holdings(const HwDatablo
         if (endsBlockList(id) || id == removed)
             continue;
         const bool good = !block->isDatablockCorrupt() || m_failedImages.count(id) != 0;
-        held[id] = {good, good ? imageToWrite(*block) : Bytes(), m_insertedIds.count(id) != 0};
+        held[id] = {good, good ? imageToWrite(*block) : Bytes(), m_insertedIds.count(id) != 0,
+                    block->getEepromAddress()};
     }
     if (added)
-        held[added->getId()] = {true, storedImageOf(*added), true};
+        held[added->getId()] = {true, storedImageOf(*added), true, std::nullopt};
     return held;
 }
 
@@ -369,6 +371,57 @@ void HwVariantEepromBase::adoptListing(Listing& next)
         failed = m_blocks.count(failed->first) != 0 ? std::next(failed) : m_failedImages.erase(failed);
 }
 
+/// Where a block lay on the chip before the layout moved it to another area: until that area holds it, the chip holds
+/// it only there.
+void HwVariantEepromBase::noteMoves(const BlockPlaces& before, const EepromLayout& layout)
+{
+    std::map<std::uint32_t, std::uint32_t> addresses;
+    for (const BlockPlace& place : before)
+        addresses.emplace(place.id, place.address);
+    for (const BlockPlace& place : layout.places) {
+        const auto old = addresses.find(place.id);
+        const EepromArea area = areaOf(place.sector);
+        if (old != addresses.end() && (old->second < area.begin || old->second >= area.end))
+            m_movedFrom.try_emplace(place.id, old->second);
+    }
+}
+
+/// The areas in the order in which a write-back writes them: an area that takes a block from another one before
+/// that one, so that a failure in between leaves the block on the chip; otherwise by sector.
+std::vector<const AreaWrite*> HwVariantEepromBase::writingOrder(const WritePlan& plan) const
+{
+    const auto areaHolding = [&](std::uint32_t address) {
+        return std::find_if(plan.begin(), plan.end(), [&](const AreaWrite& area) {
+            return area.area.begin <= address && address < area.area.end;
+        });
+    };
+    std::vector<std::set<std::size_t>> firstOf(plan.size()); ///< by area: the areas that it has to come after
+    for (std::size_t to = 0; to < plan.size(); ++to) {
+        for (const ChipWrite& write : plan[to].writes) {
+            const auto moved = m_movedFrom.find(write.id);
+            const auto from = moved == m_movedFrom.end() ? plan.end() : areaHolding(moved->second);
+            if (from != plan.end() && from != plan.begin() + static_cast<std::ptrdiff_t>(to))
+                firstOf[static_cast<std::size_t>(from - plan.begin())].insert(to);
+        }
+    }
+    std::vector<const AreaWrite*> order;
+    std::vector<bool> placed(plan.size());
+    while (order.size() < plan.size()) {
+        // The first area by sector whose takers are all placed; where moves go round in a circle, the first left.
+        std::size_t next = plan.size();
+        for (std::size_t index = 0; index < plan.size() && next == plan.size(); ++index) {
+            if (!placed[index] && std::all_of(firstOf[index].begin(), firstOf[index].end(),
+                                              [&](std::size_t taker) { return placed[taker]; }))
+                next = index;
+        }
+        if (next == plan.size())
+            next = static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
+        placed[next] = true;
+        order.push_back(&plan[next]);
+    }
+    return order;
+}
+
 /// In front of the first block that lies behind it.
 void HwVariantEepromBase::insertInOrder(std::uint32_t id)
 {
@@ -392,18 +445,24 @@ bool HwVariantEepromBase::writeVariantEepromData()
     // A chip that takes the plan that was checked holds what the check read of it afterwards.
     const auto checked = std::move(m_checkedPlan);
 
+    // After a failure the rest waits, as an area behind it may hold the only copy of a block that it was to take.
     bool verified = true;
-    for (const AreaWrite& area : plan) {
-        if (writeArea(area))
-            m_pendingSectors.erase(area.area.sector);
-        else
-            verified = false;
+    for (const AreaWrite* area : writingOrder(plan)) {
+        verified = writeArea(*area);
+        if (!verified)
+            break;
+        m_pendingSectors.erase(area->area.sector);
+        for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
+            const bool gone = area->area.begin <= moved->second && moved->second < area->area.end;
+            moved = gone ? m_movedFrom.erase(moved) : std::next(moved);
+        }
     }
     m_writeBackFailed = !verified;
     if (!verified)
         return false;
     m_insertedIds.clear();
     m_removedIds.clear();
+    m_movedFrom.clear();
     if (next)
         adoptListing(*next);
     if (!plan.empty() && checked && checked->second && checked->first == plan)
@@ -445,7 +504,7 @@ bool HwVariantEepromBase::writeArea(const AreaWrite& area)
 }
 
 /// Whether the area reads erased afterwards. Writing to a flash only clears bits, so a block written where the erase
-/// failed would destroy what is still there, and the area is not written.
+/// failed would destroy what is still there: the area is not written, and its sectors behind are not erased.
 bool HwVariantEepromBase::eraseArea(const EepromArea& area)
 {
     int erased = 0;
@@ -453,20 +512,23 @@ bool HwVariantEepromBase::eraseArea(const EepromArea& area)
         sectorErase(address);
         ++erased;
         Platform::clock()->sleep(erasePause * erased * erased);
+        const Bytes bytes = readBytes(address, std::min(m_sectorSize, area.end - address));
+        const auto left =
+            std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
+        if (left == bytes.end())
+            continue;
+        const auto failed = static_cast<std::uint32_t>(address + (left - bytes.begin()));
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Sector = " + decimal(failed / m_sectorSize) + " in BGU : " + m_name +
+                            " was not erased at Eeprom address = 0X" + hexadecimal(failed) +
+                            ": nothing was written to the area of Sector = " + decimal(area.sector) +
+                            (failed == area.begin ? ", which the next write-back writes again"
+                                                  : ", and what it held in front of that address is lost until the "
+                                                    "next write-back writes it again"));
+        return false;
     }
     traceWriteBack("erase sector", area.sector);
-
-    const Bytes bytes = readBytes(area.begin, area.end - area.begin);
-    const auto left = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
-    if (left == bytes.end())
-        return true;
-    const auto address = static_cast<std::uint32_t>(area.begin + (left - bytes.begin()));
-    Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                    "Sector = " + decimal(address / m_sectorSize) + " in BGU : " + m_name +
-                        " was not erased at Eeprom address = 0X" + hexadecimal(address) +
-                        ": nothing was written to the area of Sector = " + decimal(area.sector) +
-                        ", which the next write-back writes again");
-    return false;
+    return true;
 }
 
 bool HwVariantEepromBase::writeBlock(HwDatablock& block, const ChipWrite& write)

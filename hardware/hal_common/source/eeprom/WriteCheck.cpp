@@ -225,11 +225,17 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     std::map<std::pair<std::uint32_t, std::uint32_t>, const ListedBlock*> listedBefore;
     for (const ListedBlock& block : own.order)
         listedBefore[{block.address, block.id}] = &block;
+    // Where the plan erases an earlier copy of an id, the reading takes the next one: that is the store's where the
+    // store holds it there with those bytes.
+    const auto isHeldThere = [&](const ListedBlock& block) {
+        const HeldBlock* kept = block.damaged ? nullptr : heldGood(held, block.id);
+        return kept && kept->address == block.address && imageOf(listed, block.id) == kept->image;
+    };
     for (const ListedBlock& block : listed.order) {
         if (isMarker(block) || meets(written, block.address, block.address + block.size))
             continue;
         const auto old = listedBefore.find({block.address, block.id});
-        if (old == listedBefore.end() || !same(*old->second, block))
+        if ((old == listedBefore.end() || !same(*old->second, block)) && !isHeldThere(block))
             return strayText(block, designation);
     }
     for (const auto& [place, write] : blockWrites) {

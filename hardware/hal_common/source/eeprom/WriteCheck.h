@@ -18,6 +18,7 @@ struct HeldBlock
     bool good;
     Bytes image; ///< of a good block
     bool inserted = false;
+    std::optional<std::uint32_t> address; ///< where it lies, unless a layout has still to place it
 };
 
 /// What a reading without the repair scan lists of a chip on which it meets no damage. Such a reading takes the same

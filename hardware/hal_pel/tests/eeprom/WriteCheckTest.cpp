@@ -96,7 +96,8 @@ WriteCheck::Holdings holdingsOf(const Listing& listing, std::uint32_t counter, c
     WriteCheck::Holdings held;
     for (const auto& [id, block] : listing.blocks) {
         if (!endsBlockList(id))
-            held[id] = {!block->isDatablockCorrupt(), HwVariantEepromBase::storedImageOf(*block)};
+            held[id] = {!block->isDatablockCorrupt(), HwVariantEepromBase::storedImageOf(*block), false,
+                        block->getEepromAddress()};
     }
     held[counter].image = changedImage;
     return held;

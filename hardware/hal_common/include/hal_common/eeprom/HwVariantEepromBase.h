@@ -125,6 +125,8 @@ private:
                      const std::map<std::uint32_t, HeldBlock>& held) const;
     void applyLayout(const EepromLayout& layout, std::optional<Listing> next);
     void adoptListing(Listing& next);
+    void noteMoves(const BlockPlaces& before, const EepromLayout& layout);
+    std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     void insertInOrder(std::uint32_t id);
     bool writeArea(const AreaWrite& area);
     bool eraseArea(const EepromArea& area);
@@ -145,7 +147,9 @@ private:
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
     std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
-    bool m_writeBackFailed = false;        ///< The chip then holds neither what it held nor what the check expected.
+    std::map<std::uint32_t, std::uint32_t>
+        m_movedFrom;                ///< By id: where the chip holds a block that moves to another area
+    bool m_writeBackFailed = false; ///< The chip then holds neither what it held nor what the check expected.
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
     /// What a reading lists of the chip as the store knows it, where it meets no damage: a counter's change is held
     /// against it. Every write but such a change forgets it.
