@@ -614,5 +614,50 @@ TEST_F(StoreUpdate, ACounterChangeCannotReachItsBlocksIdOrSize)
     }
 }
 
+/// A good block hides in a counter that holds no CRC, which a reading does not take as the counter's own bytes, and it
+/// reaches into the counter behind it: a change of that counter is refused in place and where it rewrites the area.
+TEST_F(StoreUpdate, ARefusedCounterChangeLeavesTheBlockAsTheChipHoldsIt)
+{
+    constexpr std::uint32_t hiddenAt = 20;
+    Bytes bytes = joined({changed(Bytes(60, 0x5A), 0, 11312), eventCounterImage(11320, 40), endMarker});
+    writeField(bytes, 2, std::uint16_t{60});
+    writeField(bytes, hiddenAt, HwSDatablockHeader{20999, 60, 0, 0});
+    HwDatablock2Edition hidden;
+    hidden.setDataWithoutChecksumCheck(bytes.data() + hiddenAt, 60);
+    hidden.setChecksum32(hidden.computeChecksum32());
+    hidden.setChecksum(hidden.computeChecksum());
+    std::copy_n(hidden.getImage().begin(), 12, bytes.begin() + hiddenAt);
+
+    const Bytes ident = identImage("DET");
+    eeprom->load(0, joined({ident, bytes}));
+    flash->load(sectorSize, bytes);
+    HwDatablockEventCount key;
+    key.setData(eventCounterImage(11320, 40).data(), 40);
+    // Cleared bits stay in place on either chip; a set one makes the flash rewrite the area.
+    const struct
+    {
+        HwESerialBusDevice device;
+        std::uint32_t counterAt;
+        std::uint16_t value;
+        const char* refusal;
+    } cases[] = {
+        {eepromDevice, static_cast<std::uint32_t>(ident.size()) + 60, 0x0000,
+         "DET: writing would destroy Datablock 20999 at Eeprom address 0X40"},
+        {flashDevice, sectorSize + 60, 0x0000, "MWIF: writing would destroy Datablock 20999 at Eeprom address 0X10014"},
+        {flashDevice, sectorSize + 60, 0x0404, "MWIF: writing would destroy Datablock 20999 at Eeprom address 0X10014"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.value);
+        Chip& chip = test.device == flashDevice ? *flash : *eeprom;
+        const Store store = open(test.device);
+        takeErrors();
+        const Bytes before = chip.contents();
+        EXPECT_FALSE(store->updateEventCountWord(&key, 30, test.value));
+        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+        EXPECT_TRUE(chip.contents() == before);
+        EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(chip, test.counterAt, 40));
+    }
+}
+
 } // namespace
 } // namespace VqTolm

@@ -771,6 +771,20 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_FALSE(counting->updateEventCountByte(&key, 20, 0));
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 11321 at Eeprom address 0X10028"));
     EXPECT_TRUE(flash->contents() == moved);
+
+    // The other store writes into an area that this one's write-back did not erase, and the next write-back keeps it.
+    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
+                    {6 * sectorSize, joined({blockImage(12044, 400, 1), endMarker})}});
+    const Store failed = open(flashDevice);
+    flash->fail(Chip::Operation::Erase, Chip::Failure::Nothing, 0, 1);
+    accept(failed, blockImage(12044, 808, 5));
+    flash->stopFailing();
+    accept(open(flashDevice), blockImage(12045, 40, 6));
+    takeErrors();
+    const Bytes meanwhile = flash->contents();
+    EXPECT_FALSE(failed->writeVariantEepromData());
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12045 at Eeprom address 0X60190"));
+    EXPECT_TRUE(flash->contents() == meanwhile);
 }
 
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
