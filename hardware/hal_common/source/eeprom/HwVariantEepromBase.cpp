@@ -135,7 +135,7 @@ void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uin
 
 void HwVariantEepromBase::forgetListings()
 {
-    m_undamagedListing.reset();
+    m_chipListings.reset();
     m_checkedPlan.reset();
 }
 

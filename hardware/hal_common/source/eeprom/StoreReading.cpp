@@ -235,6 +235,7 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         // The chip sits on a slow serial bus, so the scan reads its area once, and later scans of the same area,
         // which begin behind this one and end at the same limit, take their bytes from there.
         scanned = &m_chip.image(start.address, limit);
+        m_listing.searched.push_back({start.sector, start.address, limit});
         position.address = firstBlockBehind(*scanned, start.address, limit);
         if (m_shape.isFlash() && position.address == limit)
             position.sector = limit / m_shape.sectorSize;
@@ -251,6 +252,8 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
             if (!endsBlockList(id))
                 skippedEnd = next;
         } else {
+            if (candidate)
+                m_listing.searched.push_back({start.sector, next, next + candidate->getImageLength()});
             done = advanceToNextSector(position);
         }
     }

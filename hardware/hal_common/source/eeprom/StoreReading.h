@@ -51,6 +51,9 @@ struct Listing
     /// over behind damage, blocks that it dropped or took without checking their bytes, and all that it never read
     /// behind a reading that ended early.
     std::vector<EepromArea> skipped;
+    /// Bytes behind damage in which the reading looked for a block other than one that it lists there: what they
+    /// hold decides where it goes on.
+    std::vector<EepromArea> searched;
     QString name;          ///< as the identity block gave it, where the reading needed it
     bool repaired = false; ///< whether the reading met damage, which is read apart with the repair scan on
 };

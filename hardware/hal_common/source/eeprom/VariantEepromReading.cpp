@@ -43,9 +43,10 @@ void HwVariantEepromBase::readBlocksFromDevice()
     // laid out from those could overwrite the rest: so the store keeps none of them and reads the chip again at the
     // next lookup.
     Listing listing = storeReading.read();
-    // Without damage the repair scan never runs, and the reading is the one without it.
-    if (auto undamaged = UndamagedListing::of(listing))
-        m_undamagedListing = std::make_unique<UndamagedListing>(std::move(*undamaged));
+    // Without damage the repair scan never runs, and the reading is the one without it. The readings of a damaged
+    // chip are made when a counter first changes.
+    if (auto listings = listing.repaired ? std::nullopt : ChipListings::of(listing, nullptr))
+        m_chipListings = std::make_unique<ChipListings>(std::move(*listings));
     m_name = listing.name;
     m_blocks = std::move(listing.blocks);
     for (const ListedBlock& block : listing.order)

@@ -201,14 +201,14 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
     if (!m_eepromAccess)
         return true;
     Listing listed;
-    const auto refusal =
-        WriteCheck(mirror(), shape(), m_readWithScan, removals(removed)).refusal(plan, held, designation(), listed);
+    std::optional<ChipListings> listings;
+    const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(removed))
+                             .refusal(plan, held, designation(), listed, &listings);
     if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return false;
     }
-    m_checkedPlan =
-        std::make_unique<std::pair<WritePlan, std::optional<UndamagedListing>>>(plan, UndamagedListing::of(listed));
+    m_checkedPlan = std::make_unique<std::pair<WritePlan, std::optional<ChipListings>>>(plan, std::move(listings));
     next = std::move(listed);
     return true;
 }
@@ -466,7 +466,7 @@ bool HwVariantEepromBase::writeVariantEepromData()
     if (next)
         adoptListing(*next);
     if (!plan.empty() && checked && checked->second && checked->first == plan)
-        m_undamagedListing = std::make_unique<UndamagedListing>(std::move(*checked->second));
+        m_chipListings = std::make_unique<ChipListings>(std::move(*checked->second));
     return true;
 }
 
@@ -652,21 +652,22 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     mirror().known().readMemoryArray(begin, image.data(), block->getBlockSize());
     std::copy(value.begin(), value.end(), image.begin() + offset);
     const WritePlan plan{{EepromArea{sector, address, address + count}, false, {{id, sector, begin, image}}}};
+    WriteCheck check(mirror(), shape(), m_readWithScan, removals(std::nullopt));
+    // The readings are made once, for this change and those behind it.
+    std::optional<ChipListings> listings =
+        m_chipListings ? std::optional<ChipListings>(std::move(*m_chipListings)) : check.listings();
     std::optional<Listing> next;
-    const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(std::nullopt))
-                             .inPlaceRefusal(
-                                 plan, m_undamagedListing.get(), [this](std::uint32_t other) { return holds(other); },
-                                 [this] { return holdings(nullptr, std::nullopt); }, designation(), next);
+    const auto refusal = check.inPlaceRefusal(
+        plan, listings, [this](std::uint32_t other) { return holds(other); },
+        [this] { return holdings(nullptr, std::nullopt); }, designation(), next);
+    m_chipListings = listings ? std::make_unique<ChipListings>(std::move(*listings)) : nullptr;
     if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         *block = before;
         return false;
     }
-    if (next) {
-        auto undamaged = UndamagedListing::of(*next);
-        m_undamagedListing = undamaged ? std::make_unique<UndamagedListing>(std::move(*undamaged)) : nullptr;
+    if (next)
         adoptListing(*next);
-    }
 
     // The counter is not waited for; what the chip reports of it shows at once, or at the next access.
     ChipMirror& chip = mirror();

@@ -122,66 +122,109 @@ bool WriteCheck::readAgain(const std::vector<EepromArea>& written)
     return changed;
 }
 
-std::optional<UndamagedListing> UndamagedListing::of(const Listing& listing)
+namespace {
+
+std::optional<ChipListings::Reading> readingOf(const Listing& listing)
 {
-    if (listing.repaired)
-        return std::nullopt;
-    // Each sector's run of blocks begins behind the end of the last one, so this holds wherever a reading met no
-    // damage; it is checked all the same, as a block would be listed where the written bytes are another's.
+    // Each sector's run of blocks begins behind the end of the last one, and a reading goes on behind a damaged block,
+    // so this holds however the chip reads; it is checked all the same, as a block would be listed in the bytes of
+    // another.
     std::uint32_t end = 0;
+    bool damaged = false;
     for (const ListedBlock& block : listing.order) {
         if (block.address < end)
             return std::nullopt;
         end = block.address + block.size;
+        damaged = damaged || block.damaged;
     }
-    return UndamagedListing{listing.order, listing.skipped};
+    return ChipListings::Reading{listing.order, listing.skipped, listing.searched, damaged};
 }
 
-std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, const UndamagedListing* listing,
+const ListedBlock* listedAt(const ChipListings::Reading& reading, std::uint32_t address)
+{
+    const auto listed = std::lower_bound(reading.order.begin(), reading.order.end(), address,
+                                         [](const ListedBlock& block, std::uint32_t at) { return block.address < at; });
+    return listed != reading.order.end() && listed->address == address ? &*listed : nullptr;
+}
+
+} // namespace
+
+std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned)
+{
+    auto plainReading = readingOf(plain);
+    auto scannedReading = scanned ? readingOf(*scanned) : std::nullopt;
+    if (!plainReading || (scanned && !scannedReading))
+        return std::nullopt;
+    return ChipListings{std::move(*plainReading), std::move(scannedReading)};
+}
+
+std::optional<ChipListings> WriteCheck::listings()
+{
+    const Readings readings(m_chip, m_shape);
+    return ChipListings::of(readings.plain, readings.scanned ? &*readings.scanned : nullptr);
+}
+
+std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, std::optional<ChipListings>& listings,
                                                   const HeldLookup& isHeld, const std::function<Holdings()>& holdings,
                                                   const QString& designation, std::optional<Listing>& next)
 {
     const ChipWrite& write = plan.front().writes.front();
     const Ranges written = writtenRanges(plan);
-    if (readAgain(written) || !listing || !keepsPath(*listing, write)) {
+    // What another store wrote meanwhile may have changed any of them.
+    if (readAgain(written))
+        listings.reset();
+    if (!listings || !keepsPath(*listings, write)) {
         Listing listed;
-        const auto refused = refusal(plan, holdings(), designation, listed);
+        const auto refused = refusal(plan, holdings(), designation, listed, &listings);
         if (!refused)
             next = std::move(listed);
         return refused;
     }
 
     // The readings before and after list the same blocks, but for the new image: so every good block that was
-    // listed is still listed, and the block is listed as it is written. What is left is what refusal() finds in the
-    // bytes around it that no reading takes a good block from.
-    if (const auto destroyed = hiddenBlock({&listing->skipped}, written, isHeld))
-        return destroyText(*destroyed, designation, false, false);
-    // No other listed block lies in its bytes.
-    return std::nullopt;
+    // listed is still listed, and the block is listed as it is written; no other listed block lies in its bytes. What
+    // is left is what refusal() finds in the bytes around it that no reading takes a good block from.
+    const ChipListings::Reading* scanned = listings->scanned ? &*listings->scanned : nullptr;
+    std::vector<const std::vector<EepromArea>*> skipped{&listings->plain.skipped};
+    if (scanned)
+        skipped.push_back(&scanned->skipped);
+    const auto destroyed = hiddenBlock(skipped, written, isHeld);
+    if (!destroyed)
+        return std::nullopt;
+    const ChipListings::Reading& own = m_storeScans && scanned ? *scanned : listings->plain;
+    const auto lists = [&](const ChipListings::Reading& reading) {
+        const ListedBlock* listed = listedAt(reading, destroyed->address);
+        return listed && listed->id == destroyed->id && isGood(*listed);
+    };
+    return destroyText(*destroyed, designation, own.damaged,
+                       !m_storeScans && scanned && lists(*scanned) && !lists(own));
 }
 
-/// Whether a reading of the chip with the new image takes the path that the listing shows: the block is listed where
-/// it is written, keeps its id and size, lies in the store, and passes its check, as a checked block, before and after.
-bool WriteCheck::keepsPath(const UndamagedListing& listing, const ChipWrite& write)
+/// Whether readings of the chip with the new image take the paths that the listings show: the block is listed where
+/// it is written, keeps its id and size, lies in the store, and passes its check, as a checked block, before and after;
+/// and no reading looks for another block in its bytes.
+bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
 {
     const auto size = static_cast<std::uint32_t>(write.image.size());
-    const auto listed =
-        std::lower_bound(listing.order.begin(), listing.order.end(), write.address,
-                         [](const ListedBlock& block, std::uint32_t address) { return block.address < address; });
-    if (listed == listing.order.end() || listed->address != write.address || listed->id != write.id ||
-        listed->size != size || listed->damaged || size < blockHeaderSize || write.address + size > m_shape.storeSize)
+    const auto keeps = [&](const ChipListings::Reading& reading) {
+        const ListedBlock* listed = listedAt(reading, write.address);
+        return listed && listed->id == write.id && listed->size == size && !listed->damaged &&
+               !meets(joined(reading.searched), write.address, write.address + size);
+    };
+    if (!keeps(listings.plain) || (listings.scanned && !keeps(*listings.scanned)) || size < blockHeaderSize ||
+        write.address + size > m_shape.storeSize)
         return false;
     // The chip may hold another block there by now, which another store has moved.
     Bytes old(size);
     m_chip.readMemoryArray(write.address, old.data(), size);
     const auto header = readField<HwSDatablockHeader>(old, 0);
-    return header.id == listed->id && header.size == listed->size &&
+    return header.id == write.id && header.size == size &&
            std::equal(old.begin(), old.begin() + blockIdSize * 2, write.image.begin()) &&
            readsAsChecked(write.id, old) && readsAsChecked(write.id, write.image);
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                           Listing& next)
+                                           Listing& next, std::optional<ChipListings>* listings)
 {
     const Ranges written = writtenRanges(plan);
     readAgain(written);
@@ -255,6 +298,8 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
                 return lost(*write);
         }
     }
+    if (listings)
+        *listings = ChipListings::of(after.plain, after.scanned ? &*after.scanned : nullptr);
     next = std::move(m_storeScans && after.scanned ? *after.scanned : after.plain);
     return std::nullopt;
 }

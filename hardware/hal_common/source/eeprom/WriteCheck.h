@@ -21,16 +21,25 @@ struct HeldBlock
     std::optional<std::uint32_t> address; ///< where it lies, unless a layout has still to place it
 };
 
-/// What a reading without the repair scan lists of a chip on which it meets no damage. Such a reading takes the same
-/// path through the chip whatever a block holds, as long as its header keeps its id and size and its check passes as
-/// before: then this is enough to hold a change of one block's contents against.
-struct UndamagedListing
+/// What the readings of a chip list, without the repair scan and, where that one meets damage, with it. A reading
+/// takes the same path through the chip whatever a block holds, as long as its header keeps its id and size, its check
+/// passes as before, and the reading looks for no other block in its bytes: then this is enough to hold a change of
+/// that block's contents against.
+struct ChipListings
 {
-    std::vector<ListedBlock> order; ///< by ascending address, none in the bytes of another
-    std::vector<EepromArea> skipped;
+    struct Reading
+    {
+        std::vector<ListedBlock> order; ///< by ascending address, none in the bytes of another
+        std::vector<EepromArea> skipped;
+        std::vector<EepromArea> searched;
+        bool damaged; ///< whether it lists a damaged block
+    };
 
-    /// Nothing where the reading met damage, or where its blocks do not follow one another.
-    static std::optional<UndamagedListing> of(const Listing& listing);
+    /// Nothing where the blocks of a reading do not follow one another.
+    static std::optional<ChipListings> of(const Listing& plain, const Listing* scanned);
+
+    Reading plain;
+    std::optional<Reading> scanned;
 };
 
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
@@ -55,16 +64,19 @@ public:
     /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
     /// hold afterwards. Where it may, `next` is what the next reading, with the store's setting, will list.
     std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                   Listing& next);
+                                   Listing& next, std::optional<ChipListings>* listings = nullptr);
 
-    /// The same for a plan that writes one block in place, such as a counter's change. Where `listing` is what a
-    /// reading lists of the chip as it is, and the new image keeps the path of a reading, the verdict is reached from
-    /// it and the bytes around the block alone, and `next` stays empty: a reading lists what it listed. Otherwise
-    /// refusal() gives the verdict.
+    /// The same for a plan that writes one block in place, such as a counter's change. Where `listings` are what the
+    /// readings list of the chip as it is, and the new image keeps their path, the verdict is reached from them and
+    /// the bytes around the block alone, and `next` stays empty: a reading lists what it listed. Otherwise refusal()
+    /// gives the verdict, and `listings` become what the readings list afterwards, if they tell it.
     /// `isHeld` answers for what `holdings` gives, which is made only where refusal() has to give the verdict.
-    std::optional<QString> inPlaceRefusal(const WritePlan& plan, const UndamagedListing* listing,
+    std::optional<QString> inPlaceRefusal(const WritePlan& plan, std::optional<ChipListings>& listings,
                                           const HeldLookup& isHeld, const std::function<Holdings()>& holdings,
                                           const QString& designation, std::optional<Listing>& next);
+
+    /// What the readings list of the chip as it is.
+    std::optional<ChipListings> listings();
 
     /// The same for a plan that cannot be laid out whole: only whether a good block that the store does not hold would
     /// lose bytes where the areas are rewritten.
@@ -90,7 +102,7 @@ private:
 
     /// Whether the chip reads otherwise now where the store knew it.
     bool readAgain(const std::vector<EepromArea>& written);
-    bool keepsPath(const UndamagedListing& listing, const ChipWrite& write);
+    bool keepsPath(const ChipListings& listings, const ChipWrite& write);
 
     ChipMirror& m_mirror;
     IHwEepromAccess& m_chip; ///< the bytes as known

@@ -107,50 +107,52 @@ TEST(InPlaceCheck, ReachesTheVerdictsOfTheWholeCheck)
 {
     const StoreShape shape{0, 1, chipSize - 1, nullptr};
     int narrowAccepted = 0;
+    int narrowBehindDamage = 0;
     int refused = 0;
     for (unsigned seed = 0; seed < 150; ++seed) {
         MemoryChip chip(RandomChip(seed).make());
         ChipMirror mirror(chip, chipSize, 0);
-        ChipReading reading(mirror.known(), shape.storeSize);
-        const Listing listing = StoreReading(reading, shape, "GEN", false, {}).read();
-        const auto undamaged = UndamagedListing::of(listing);
         std::mt19937 random(seed);
+        for (const bool storeScans : {false, true}) {
+            ChipReading reading(mirror.known(), shape.storeSize);
+            const Listing listing = StoreReading(reading, shape, "GEN", storeScans, {}).read();
+            for (const ListedBlock& block : listing.order) {
+                if (block.damaged || block.id < markedCounterId || block.id > markedCounterId + 2)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", counter at " << block.address
+                                                << (storeScans ? ", with the scan" : ""));
+                const std::uint32_t offset = 4 + random() % (block.size - 5);
+                const std::uint32_t count = 1 + random() % 2;
+                Bytes image(chip.bytes.begin() + block.address, chip.bytes.begin() + block.address + block.size);
+                for (std::uint32_t i = 0; i < count; ++i)
+                    image[offset + i] = static_cast<std::uint8_t>(random());
+                const std::uint32_t address = block.address + offset;
+                const WritePlan plan{{{0, address, address + count}, false, {{block.id, 0, block.address, image}}}};
+                const WriteCheck::Holdings held = holdingsOf(listing, block.id, image);
 
-        for (const ListedBlock& block : listing.order) {
-            if (block.damaged || block.id < markedCounterId || block.id > markedCounterId + 2)
-                continue;
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", counter at " << block.address);
-            const std::uint32_t offset = 4 + random() % (block.size - 5);
-            const std::uint32_t count = 1 + random() % 2;
-            Bytes image(chip.bytes.begin() + block.address, chip.bytes.begin() + block.address + block.size);
-            for (std::uint32_t i = 0; i < count; ++i)
-                image[offset + i] = static_cast<std::uint8_t>(random());
-            const std::uint32_t address = block.address + offset;
-            const WritePlan plan{{{0, address, address + count}, false, {{block.id, 0, block.address, image}}}};
-            const WriteCheck::Holdings held = holdingsOf(listing, block.id, image);
-
-            for (const bool storeScans : {false, true}) {
                 Listing whole;
                 const auto expected = WriteCheck(mirror, shape, storeScans, {}).refusal(plan, held, "GEN", whole);
+                WriteCheck check(mirror, shape, storeScans, {});
+                std::optional<ChipListings> listings = check.listings();
                 std::optional<Listing> next;
-                const auto verdict =
-                    WriteCheck(mirror, shape, storeScans, {})
-                        .inPlaceRefusal(
-                            plan, undamaged ? &*undamaged : nullptr,
-                            [&](std::uint32_t id) {
-                                const auto found = held.find(id);
-                                return found == held.end() ? std::nullopt : std::optional<bool>(found->second.good);
-                            },
-                            [&] { return held; }, "GEN", next);
+                const auto verdict = check.inPlaceRefusal(
+                    plan, listings,
+                    [&](std::uint32_t id) {
+                        const auto found = held.find(id);
+                        return found == held.end() ? std::nullopt : std::optional<bool>(found->second.good);
+                    },
+                    [&] { return held; }, "GEN", next);
                 EXPECT_EQ(verdict, expected);
                 narrowAccepted += !verdict && !next;
+                narrowBehindDamage += !verdict && !next && listing.repaired;
                 refused += verdict.has_value();
             }
         }
     }
-    // Both verdicts come about, and the narrow check gives most of them.
-    EXPECT_GT(narrowAccepted, 150);
-    EXPECT_GT(refused, 50);
+    // Both verdicts come about, and the narrow check gives most of them, on damaged chips too.
+    EXPECT_GT(narrowAccepted, 300);
+    EXPECT_GT(narrowBehindDamage, 20);
+    EXPECT_GT(refused, 100);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct ChipWrite;
 struct HeldBlock;
 struct Listing;
 struct StoreShape;
-struct UndamagedListing;
+struct ChipListings;
 using WritePlan = std::vector<AreaWrite>;
 
 /// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
@@ -151,11 +151,11 @@ private:
         m_movedFrom;                ///< By id: where the chip holds a block that moves to another area
     bool m_writeBackFailed = false; ///< The chip then holds neither what it held nor what the check expected.
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
-    /// What a reading lists of the chip as the store knows it, where it meets no damage: a counter's change is held
-    /// against it. Every write but such a change forgets it.
-    std::unique_ptr<UndamagedListing> m_undamagedListing;
-    /// The plan that the last check let go ahead, and what a reading lists of the chip that it leaves.
-    std::unique_ptr<std::pair<WritePlan, std::optional<UndamagedListing>>> m_checkedPlan;
+    /// What the readings list of the chip as the store knows it: a counter's change is held against it. Every write
+    /// but such a change forgets it.
+    std::unique_ptr<ChipListings> m_chipListings;
+    /// The plan that the last check let go ahead, and what the readings list of the chip that it leaves.
+    std::unique_ptr<std::pair<WritePlan, std::optional<ChipListings>>> m_checkedPlan;
 };
 
 } // namespace VqTolm
