@@ -669,7 +669,8 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     if (next)
         adoptListing(*next);
 
-    // The counter is not waited for; what the chip reports of it shows at once, or at the next access.
+    // The counter is not waited for, so what the chip reports while it takes the change is all that counts; a report
+    // from before is not the change's.
     ChipMirror& chip = mirror();
     chip.takeReportedFailure();
     chip.writeMemoryArray(address, value.data(), count, false);

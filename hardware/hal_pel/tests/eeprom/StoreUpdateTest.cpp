@@ -601,11 +601,12 @@ TEST_F(StoreUpdate, ACounterChangeCannotReachItsBlocksIdOrSize)
         const Store store = openStore();
         takeErrors();
         for (const std::uint32_t offset : {0u, 1u, 2u, 3u}) {
+            SCOPED_TRACE(offset);
             EXPECT_FALSE(store->updateEventCountByte(&key, offset, 0));
+            EXPECT_THAT(takeErrors(), HasSubstr(": the counter in Datablock 11320 cannot change the id or size"));
             EXPECT_FALSE(store->updateEventCountWord(&key, offset, 0));
+            EXPECT_THAT(takeErrors(), HasSubstr(": the counter in Datablock 11320 cannot change the id or size"));
         }
-        EXPECT_THAT(takeErrors(),
-                    HasSubstr(": the counter in Datablock 11320 cannot change the id or size of its block"));
         EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), counter);
         EXPECT_EQ(openStore()->getDatablock(11320, nullptr)->getImage(), counter) << "nothing is written";
 
