@@ -5,7 +5,7 @@
 namespace VqTolm {
 
 ChipMirror::ChipMirror(IHwEepromAccess& chip, std::uint32_t size, std::uint32_t sectorSize)
-    : m_chip(chip), m_size(size), m_sectorSize(sectorSize), m_bytes(size), m_isKnown(size)
+    : m_chip(chip), m_size(size), m_sectorSize(sectorSize), m_bytes(size), m_isKnown(size), m_hasValue(size)
 {}
 
 void ChipMirror::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
@@ -16,22 +16,22 @@ void ChipMirror::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, st
 
 void ChipMirror::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait)
 {
-    forget(address, address + count);
+    expect(address, data, count);
     m_chip.writeMemoryArray(address, data, count, wait);
 }
 
 void ChipMirror::sectorErase(std::uint32_t address)
 {
-    if (m_sectorSize == 0)
-        forgetAll();
-    else
-        forget(address / m_sectorSize * m_sectorSize, (address / m_sectorSize + 1) * m_sectorSize);
+    // An EEPROM has nothing to erase.
+    if (m_sectorSize != 0)
+        expectErased(address / m_sectorSize * m_sectorSize, (address / m_sectorSize + 1) * m_sectorSize);
     m_chip.sectorErase(address);
 }
 
 void ChipMirror::bulkErase()
 {
-    forgetAll();
+    if (m_sectorSize != 0)
+        expectErased(0, m_size);
     m_chip.bulkErase();
 }
 
@@ -40,9 +40,8 @@ void ChipMirror::forgetAll()
     std::fill(m_isKnown.begin(), m_isKnown.end(), false);
 }
 
-bool ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
+void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
 {
-    bool changed = false;
     end = std::min(end, m_size);
     for (std::uint32_t address = begin; address < end;) {
         const auto flags = m_isKnown.begin();
@@ -50,13 +49,10 @@ bool ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
         const auto unknown = static_cast<std::uint32_t>(std::find(flags + known, flags + end, false) - flags);
         if (known < unknown) {
             std::vector<std::uint8_t> bytes(unknown - known);
-            m_chip.readMemoryArray(known, bytes.data(), unknown - known);
-            changed = changed || !std::equal(bytes.begin(), bytes.end(), m_bytes.begin() + known);
-            learn(known, bytes.data(), unknown - known);
+            readMemoryArray(known, bytes.data(), unknown - known);
         }
         address = unknown;
     }
-    return changed;
 }
 
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
@@ -64,14 +60,35 @@ void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::ui
     if (address >= m_size)
         return;
     const std::uint32_t kept = std::min(count, m_size - address);
+    for (std::uint32_t index = 0; index < kept; ++index) {
+        if (m_hasValue[address + index] && m_bytes[address + index] != bytes[index]) {
+            ++m_surprises;
+            break;
+        }
+    }
     std::copy_n(bytes, kept, m_bytes.begin() + address);
     std::fill_n(m_isKnown.begin() + address, kept, true);
+    std::fill_n(m_hasValue.begin() + address, kept, true);
 }
 
-void ChipMirror::forget(std::uint32_t begin, std::uint32_t end)
+void ChipMirror::expect(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
-    if (begin < m_size)
-        std::fill(m_isKnown.begin() + begin, m_isKnown.begin() + std::min(end, m_size), false);
+    if (address >= m_size)
+        return;
+    const std::uint32_t kept = std::min(count, m_size - address);
+    std::copy_n(bytes, kept, m_bytes.begin() + address);
+    std::fill_n(m_isKnown.begin() + address, kept, false);
+    std::fill_n(m_hasValue.begin() + address, kept, true);
+}
+
+void ChipMirror::expectErased(std::uint32_t begin, std::uint32_t end)
+{
+    end = std::min(end, m_size);
+    if (begin >= end)
+        return;
+    std::fill(m_bytes.begin() + begin, m_bytes.begin() + end, std::uint8_t{0xFF});
+    std::fill(m_isKnown.begin() + begin, m_isKnown.begin() + end, false);
+    std::fill(m_hasValue.begin() + begin, m_hasValue.begin() + end, true);
 }
 
 void ChipMirror::Known::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)

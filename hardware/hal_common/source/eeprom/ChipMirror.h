@@ -8,7 +8,8 @@
 namespace VqTolm {
 
 /// A store's chip, and what the store knows of its bytes: what it read of them, and what it read back of what it
-/// wrote. A write or an erase forgets the bytes that it changes, until they are read again.
+/// wrote. A write or an erase forgets the bytes that it changes, until they are read again; the mirror keeps what they
+/// should hold, and counts how often the chip reads otherwise than that.
 class ChipMirror : public IHwEepromAccess
 {
 public:
@@ -24,9 +25,12 @@ public:
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
-    /// Reads what is known from `begin` to below `end` from the chip again, and tells whether it reads otherwise now.
-    /// What is not known is read when it is asked for.
-    bool readAgain(std::uint32_t begin, std::uint32_t end);
+    /// Reads what is known from `begin` to below `end` from the chip again. What is not known is read when it is asked
+    /// for.
+    void readAgain(std::uint32_t begin, std::uint32_t end);
+    /// How often a read found other bytes than the mirror had, or expected after a write or an erase: what was read of
+    /// the chip before stands for it only while this stays the same.
+    std::uint64_t surprises() const { return m_surprises; }
 
     /// The chip's bytes as known, with what is not known read from the chip. The first bytes are always read from the
     /// chip, as a chip may answer a read there by its length.
@@ -47,13 +51,17 @@ private:
     };
 
     void learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count);
-    void forget(std::uint32_t begin, std::uint32_t end);
+    /// The bytes should hold that, but are not known to.
+    void expect(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count);
+    void expectErased(std::uint32_t begin, std::uint32_t end);
 
     IHwEepromAccess& m_chip;
     const std::uint32_t m_size;
     const std::uint32_t m_sectorSize;
     std::vector<std::uint8_t> m_bytes;
-    std::vector<std::uint8_t> m_isKnown; ///< a flag for each byte
+    std::vector<std::uint8_t> m_isKnown;  ///< a flag for each byte
+    std::vector<std::uint8_t> m_hasValue; ///< a flag for each byte: whether it was ever read, written or erased
+    std::uint64_t m_surprises = 0;
     Known m_known{*this};
 };
 

@@ -45,7 +45,7 @@ void HwVariantEepromBase::readBlocksFromDevice()
     Listing listing = storeReading.read();
     // Without damage the repair scan never runs, and the reading is the one without it. The readings of a damaged
     // chip are made when a counter first changes.
-    if (auto listings = listing.repaired ? std::nullopt : ChipListings::of(listing, nullptr))
+    if (auto listings = listing.repaired ? std::nullopt : ChipListings::of(listing, nullptr, chip.surprises()))
         m_chipListings = std::make_unique<ChipListings>(std::move(*listings));
     m_name = listing.name;
     m_blocks = std::move(listing.blocks);

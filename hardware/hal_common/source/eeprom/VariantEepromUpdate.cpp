@@ -645,9 +645,8 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return true;
     const std::uint32_t sector = block->getEepromSector();
     const std::uint32_t begin = block->getEepromAddress();
-    // What another store wrote there meanwhile may have changed any of the chip, as far as the store knows.
-    if (mirror().readAgain(begin, begin + block->getBlockSize()))
-        forgetListings();
+    // Another store may have written there meanwhile.
+    mirror().readAgain(begin, begin + block->getBlockSize());
     Bytes image(block->getBlockSize());
     mirror().known().readMemoryArray(begin, image.data(), block->getBlockSize());
     std::copy(value.begin(), value.end(), image.begin() + offset);

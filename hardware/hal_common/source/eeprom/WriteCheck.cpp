@@ -5,6 +5,7 @@
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/WritePlan.h"
 
+#include <dresk/HwDatablockIdent.h>
 #include <hal_common/eeprom/IHwEepromAccess.h>
 
 #include <algorithm>
@@ -114,12 +115,25 @@ WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScan
 
 /// What the store knows of the bytes that a write replaces is read from the chip again: something else may have
 /// written there since the store read them, and what it wrote must not be lost either.
-bool WriteCheck::readAgain(const std::vector<EepromArea>& written)
+void WriteCheck::readAgain(const std::vector<EepromArea>& written)
 {
-    bool changed = false;
     for (const EepromArea& range : written)
-        changed = m_mirror.readAgain(range.begin, range.end) || changed;
-    return changed;
+        m_mirror.readAgain(range.begin, range.end);
+}
+
+/// As each reading does, which takes the chip's first bytes from the chip, as many at a time as it does: a chip may
+/// answer them by their number.
+void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
+{
+    std::vector<std::uint32_t> counts{endBlockSize, blockHeaderSize};
+    if (!listings.plain.order.empty() && listings.plain.order.front().address == 0)
+        counts.push_back(listings.plain.order.front().size);
+    if (listings.plain.damaged)
+        counts.push_back(sizeof(HwSDatablockIdent));
+    for (const std::uint32_t count : counts) {
+        Bytes bytes(std::min(count, m_shape.storeSize));
+        m_chip.readMemoryArray(0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    }
 }
 
 namespace {
@@ -149,19 +163,19 @@ const ListedBlock* listedAt(const ChipListings::Reading& reading, std::uint32_t 
 
 } // namespace
 
-std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned)
+std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned, std::uint64_t basis)
 {
     auto plainReading = readingOf(plain);
     auto scannedReading = scanned ? readingOf(*scanned) : std::nullopt;
     if (!plainReading || (scanned && !scannedReading))
         return std::nullopt;
-    return ChipListings{std::move(*plainReading), std::move(scannedReading)};
+    return ChipListings{std::move(*plainReading), std::move(scannedReading), basis};
 }
 
 std::optional<ChipListings> WriteCheck::listings()
 {
     const Readings readings(m_chip, m_shape);
-    return ChipListings::of(readings.plain, readings.scanned ? &*readings.scanned : nullptr);
+    return ChipListings::of(readings.plain, readings.scanned ? &*readings.scanned : nullptr, m_mirror.surprises());
 }
 
 std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, std::optional<ChipListings>& listings,
@@ -170,9 +184,14 @@ std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, std::op
 {
     const ChipWrite& write = plan.front().writes.front();
     const Ranges written = writtenRanges(plan);
-    // What another store wrote meanwhile may have changed any of them.
-    if (readAgain(written))
-        listings.reset();
+    // They stand for the chip only as long as it reads as they had it, where the store reads it again, or knows
+    // something new of it since: another store may have written there meanwhile.
+    if (listings) {
+        readFirstBlockAgain(*listings);
+        readAgain(written);
+        if (listings->basis != m_mirror.surprises())
+            listings.reset();
+    }
     if (!listings || !keepsPath(*listings, write)) {
         Listing listed;
         const auto refused = refusal(plan, holdings(), designation, listed, &listings);
@@ -299,7 +318,7 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
         }
     }
     if (listings)
-        *listings = ChipListings::of(after.plain, after.scanned ? &*after.scanned : nullptr);
+        *listings = ChipListings::of(after.plain, after.scanned ? &*after.scanned : nullptr, m_mirror.surprises());
     next = std::move(m_storeScans && after.scanned ? *after.scanned : after.plain);
     return std::nullopt;
 }

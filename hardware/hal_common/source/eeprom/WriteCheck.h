@@ -35,11 +35,13 @@ struct ChipListings
         bool damaged; ///< whether it lists a damaged block
     };
 
-    /// Nothing where the blocks of a reading do not follow one another.
-    static std::optional<ChipListings> of(const Listing& plain, const Listing* scanned);
+    /// Nothing where the blocks of a reading do not follow one another. `basis` is the mirror's count of surprises
+    /// when the chip read as the listings have it.
+    static std::optional<ChipListings> of(const Listing& plain, const Listing* scanned, std::uint64_t basis);
 
     Reading plain;
     std::optional<Reading> scanned;
+    std::uint64_t basis;
 };
 
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
@@ -100,8 +102,8 @@ private:
     QString destroyText(const Readings& before, const Destroyed& destroyed, const QString& designation) const;
     static QString destroyText(const Destroyed& destroyed, const QString& designation, bool damaged, bool scanFinds);
 
-    /// Whether the chip reads otherwise now where the store knew it.
-    bool readAgain(const std::vector<EepromArea>& written);
+    void readAgain(const std::vector<EepromArea>& written);
+    void readFirstBlockAgain(const ChipListings& listings);
     bool keepsPath(const ChipListings& listings, const ChipWrite& write);
 
     ChipMirror& m_mirror;

@@ -785,6 +785,26 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_FALSE(failed->writeVariantEepromData());
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12045 at Eeprom address 0X60190"));
     EXPECT_TRUE(flash->contents() == meanwhile);
+
+    // The other store damages the identity block with a good block that reaches into a counter behind it, which a
+    // change of the counter would destroy, though the store has read nothing of it since.
+    const Bytes counter = eventCounterImage(counterId, 40);
+    Bytes eepromBytes = joined({identImage("DET"), counter, endMarker});
+    eeprom->load(0, eepromBytes);
+    const Store counts = open(eepromDevice);
+    writeField(eepromBytes, 20, HwSDatablockHeader{20999, 60, 0, 0});
+    HwDatablock2Edition hidden;
+    hidden.setDataWithoutChecksumCheck(eepromBytes.data() + 20, 60);
+    hidden.setChecksum32(hidden.computeChecksum32());
+    hidden.setChecksum(hidden.computeChecksum());
+    open(eepromDevice)->writeMemoryArray(20, hidden.getImage().data(), 12, true);
+    takeErrors();
+    const Bytes damagedIdentity = eeprom->contents();
+    HwDatablockEventCount counterKey;
+    counterKey.setData(counter.data(), 40);
+    EXPECT_FALSE(counts->updateEventCountByte(&counterKey, 12, 0x11));
+    EXPECT_THAT(takeErrors(), HasSubstr("writing would destroy Datablock 20999 at Eeprom address 0X14"));
+    EXPECT_TRUE(eeprom->contents() == damagedIdentity);
 }
 
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
