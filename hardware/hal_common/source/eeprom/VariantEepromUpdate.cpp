@@ -447,19 +447,31 @@ bool HwVariantEepromBase::writeVariantEepromData()
 
     // After a failure the rest waits, as an area behind it may hold the only copy of a block that it was to take.
     bool verified = true;
+    std::set<std::uint32_t> gone; ///< moved blocks whose old place is written over
     for (const AreaWrite* area : writingOrder(plan)) {
         verified = writeArea(*area);
         if (!verified)
             break;
         m_pendingSectors.erase(area->area.sector);
         for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
-            const bool gone = area->area.begin <= moved->second && moved->second < area->area.end;
-            moved = gone ? m_movedFrom.erase(moved) : std::next(moved);
+            const bool leaves = area->area.begin <= moved->second && moved->second < area->area.end;
+            if (leaves)
+                gone.insert(moved->first);
+            moved = leaves ? m_movedFrom.erase(moved) : std::next(moved);
         }
+        for (const ChipWrite& write : area->writes)
+            gone.erase(write.id);
     }
     m_writeBackFailed = !verified;
-    if (!verified)
+    if (!verified) {
+        // Where moves go round in a circle, one of the blocks can have left its old place for one that failed.
+        for (const std::uint32_t id : gone) {
+            Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                            "Datablock with ID = " + decimal(id) + " in BGU : " + m_name +
+                                " is on the chip nowhere until the next write-back writes it");
+        }
         return false;
+    }
     m_insertedIds.clear();
     m_removedIds.clear();
     m_movedFrom.clear();
@@ -518,13 +530,15 @@ bool HwVariantEepromBase::eraseArea(const EepromArea& area)
         if (left == bytes.end())
             continue;
         const auto failed = static_cast<std::uint32_t>(address + (left - bytes.begin()));
+        const std::uint32_t first = area.begin / m_sectorSize;
+        const std::uint32_t sector = failed / m_sectorSize;
         Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Sector = " + decimal(failed / m_sectorSize) + " in BGU : " + m_name +
+                        "Sector = " + decimal(sector) + " in BGU : " + m_name +
                             " was not erased at Eeprom address = 0X" + hexadecimal(failed) +
                             ": nothing was written to the area of Sector = " + decimal(area.sector) +
-                            (failed == area.begin ? ", which the next write-back writes again"
-                                                  : ", and what it held in front of that address is lost until the "
-                                                    "next write-back writes it again"));
+                            (sector == first ? ", which the next write-back writes again"
+                                             : ", and what Sector = " + decimal(first) + " to " + decimal(sector - 1) +
+                                                   " held is lost until the next write-back writes it again"));
         return false;
     }
     traceWriteBack("erase sector", area.sector);
