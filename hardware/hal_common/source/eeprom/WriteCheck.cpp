@@ -88,6 +88,29 @@ bool readsAsChecked(std::uint32_t id, const Bytes& image)
            (!isAcceptedUnchecked(id) || DatablockScan(image.data(), size).carriesCrc(0, size));
 }
 
+std::optional<ChipListings::Reading> readingOf(const Listing& listing)
+{
+    // Each sector's run of blocks begins behind the end of the last one, and a reading goes on behind a damaged block,
+    // so this holds however the chip reads; it is checked all the same, as a block would be listed in the bytes of
+    // another.
+    std::uint32_t end = 0;
+    bool damaged = false;
+    for (const ListedBlock& block : listing.order) {
+        if (block.address < end)
+            return std::nullopt;
+        end = block.address + block.size;
+        damaged = damaged || block.damaged;
+    }
+    return ChipListings::Reading{listing.order, listing.skipped, joined(listing.searched), damaged};
+}
+
+const ListedBlock* listedAt(const ChipListings::Reading& reading, std::uint32_t address)
+{
+    const auto listed = std::lower_bound(reading.order.begin(), reading.order.end(), address,
+                                         [](const ListedBlock& block, std::uint32_t at) { return block.address < at; });
+    return listed != reading.order.end() && listed->address == address ? &*listed : nullptr;
+}
+
 } // namespace
 
 /// The readings of one chip with the repair scan and without. They differ only where a reading meets damage.
@@ -135,33 +158,6 @@ void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
         m_chip.readMemoryArray(0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     }
 }
-
-namespace {
-
-std::optional<ChipListings::Reading> readingOf(const Listing& listing)
-{
-    // Each sector's run of blocks begins behind the end of the last one, and a reading goes on behind a damaged block,
-    // so this holds however the chip reads; it is checked all the same, as a block would be listed in the bytes of
-    // another.
-    std::uint32_t end = 0;
-    bool damaged = false;
-    for (const ListedBlock& block : listing.order) {
-        if (block.address < end)
-            return std::nullopt;
-        end = block.address + block.size;
-        damaged = damaged || block.damaged;
-    }
-    return ChipListings::Reading{listing.order, listing.skipped, listing.searched, damaged};
-}
-
-const ListedBlock* listedAt(const ChipListings::Reading& reading, std::uint32_t address)
-{
-    const auto listed = std::lower_bound(reading.order.begin(), reading.order.end(), address,
-                                         [](const ListedBlock& block, std::uint32_t at) { return block.address < at; });
-    return listed != reading.order.end() && listed->address == address ? &*listed : nullptr;
-}
-
-} // namespace
 
 std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned, std::uint64_t basis)
 {
@@ -228,7 +224,7 @@ bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
     const auto keeps = [&](const ChipListings::Reading& reading) {
         const ListedBlock* listed = listedAt(reading, write.address);
         return listed && listed->id == write.id && listed->size == size && !listed->damaged &&
-               !meets(joined(reading.searched), write.address, write.address + size);
+               !meets(reading.searched, write.address, write.address + size);
     };
     if (!keeps(listings.plain) || (listings.scanned && !keeps(*listings.scanned)) || size < blockHeaderSize ||
         write.address + size > m_shape.storeSize)

@@ -31,7 +31,7 @@ struct ChipListings
     {
         std::vector<ListedBlock> order; ///< by ascending address, none in the bytes of another
         std::vector<EepromArea> skipped;
-        std::vector<EepromArea> searched;
+        Ranges searched;
         bool damaged; ///< whether it lists a damaged block
     };
 
