@@ -351,19 +351,24 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout, std::optional<
 /// hid, or the block where the reading ends.
 void HwVariantEepromBase::adoptListing(Listing& next)
 {
-    std::map<std::uint32_t, BlockPointer> blocks;
+    // Both are by id: they are walked together, and only what differs changes.
+    auto own = m_blocks.begin();
     for (auto& [id, listed] : next.blocks) {
-        const auto own = m_blocks.find(id);
-        if (own == m_blocks.end() || endsBlockList(id) ||
-            own->second->isDatablockCorrupt() != listed->isDatablockCorrupt()) {
-            blocks[id] = std::move(listed);
+        while (own != m_blocks.end() && own->first < id)
+            own = m_blocks.erase(own);
+        if (own == m_blocks.end() || own->first != id) {
+            m_blocks.emplace_hint(own, id, std::move(listed));
             continue;
         }
-        own->second->setEepromSector(listed->getEepromSector());
-        own->second->setEepromAddress(listed->getEepromAddress());
-        blocks[id] = std::move(own->second);
+        if (endsBlockList(id) || own->second->isDatablockCorrupt() != listed->isDatablockCorrupt()) {
+            own->second = std::move(listed);
+        } else {
+            own->second->setEepromSector(listed->getEepromSector());
+            own->second->setEepromAddress(listed->getEepromAddress());
+        }
+        ++own;
     }
-    m_blocks = std::move(blocks);
+    m_blocks.erase(own, m_blocks.end());
     m_blockOrder.clear();
     for (const ListedBlock& block : next.order)
         m_blockOrder.push_back(block.id);
