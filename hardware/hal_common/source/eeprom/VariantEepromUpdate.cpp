@@ -452,25 +452,29 @@ bool HwVariantEepromBase::writeVariantEepromData()
 
     // After a failure the rest waits, as an area behind it may hold the only copy of a block that it was to take.
     bool verified = true;
-    std::set<std::uint32_t> gone; ///< moved blocks whose old place is written over
+    std::set<std::uint32_t> gone;    ///< moved blocks whose old place is erased or written over
+    std::set<std::uint32_t> written; ///< blocks in areas that were written whole
     for (const AreaWrite* area : writingOrder(plan)) {
-        verified = writeArea(*area);
-        if (!verified)
-            break;
-        m_pendingSectors.erase(area->area.sector);
+        std::uint32_t overwritten = area->area.begin;
+        verified = writeArea(*area, overwritten);
         for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
-            const bool leaves = area->area.begin <= moved->second && moved->second < area->area.end;
+            const bool leaves = area->area.begin <= moved->second && moved->second < overwritten;
             if (leaves)
                 gone.insert(moved->first);
             moved = leaves ? m_movedFrom.erase(moved) : std::next(moved);
         }
+        if (!verified)
+            break;
+        m_pendingSectors.erase(area->area.sector);
         for (const ChipWrite& write : area->writes)
-            gone.erase(write.id);
+            written.insert(write.id);
     }
     m_writeBackFailed = !verified;
     if (!verified) {
         // Where moves go round in a circle, one of the blocks can have left its old place for one that failed.
         for (const std::uint32_t id : gone) {
+            if (written.count(id) != 0)
+                continue;
             Pirrel().signal(HalError::eepromWriteVerifyFailed,
                             "Datablock with ID = " + decimal(id) + " in BGU : " + m_name +
                                 " is on the chip nowhere until the next write-back writes it");
@@ -487,9 +491,10 @@ bool HwVariantEepromBase::writeVariantEepromData()
     return true;
 }
 
-bool HwVariantEepromBase::writeArea(const AreaWrite& area)
+bool HwVariantEepromBase::writeArea(const AreaWrite& area, std::uint32_t& overwritten)
 {
-    if (area.erased && !eraseArea(area.area)) {
+    overwritten = area.erased ? area.area.begin : area.area.end;
+    if (area.erased && !eraseArea(area.area, overwritten)) {
         // What the caller gave the store is not on the chip, and a caller that looks at its block sees that.
         for (const ChipWrite& write : area.writes) {
             if (m_insertedIds.count(write.id) == 0)
@@ -522,18 +527,20 @@ bool HwVariantEepromBase::writeArea(const AreaWrite& area)
 
 /// Whether the area reads erased afterwards. Writing to a flash only clears bits, so a block written where the erase
 /// failed would destroy what is still there: the area is not written, and its sectors behind are not erased.
-bool HwVariantEepromBase::eraseArea(const EepromArea& area)
+bool HwVariantEepromBase::eraseArea(const EepromArea& area, std::uint32_t& erased)
 {
-    int erased = 0;
+    int count = 0;
     for (std::uint32_t address = area.begin; address < area.end; address += m_sectorSize) {
         sectorErase(address);
-        ++erased;
-        Platform::clock()->sleep(erasePause * erased * erased);
+        ++count;
+        Platform::clock()->sleep(erasePause * count * count);
         const Bytes bytes = readBytes(address, std::min(m_sectorSize, area.end - address));
         const auto left =
             std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
-        if (left == bytes.end())
+        if (left == bytes.end()) {
+            erased = std::min(address + m_sectorSize, area.end);
             continue;
+        }
         const auto failed = static_cast<std::uint32_t>(address + (left - bytes.begin()));
         const std::uint32_t first = area.begin / m_sectorSize;
         const std::uint32_t sector = failed / m_sectorSize;
@@ -542,7 +549,8 @@ bool HwVariantEepromBase::eraseArea(const EepromArea& area)
                             " was not erased at Eeprom address = 0X" + hexadecimal(failed) +
                             ": nothing was written to the area of Sector = " + decimal(area.sector) +
                             (sector == first ? ", which the next write-back writes again"
-                                             : ", and what Sector = " + decimal(first) + " to " + decimal(sector - 1) +
+                                             : ", and what Sector = " + decimal(first) +
+                                                   (sector - 1 > first ? " to " + decimal(sector - 1) : QString()) +
                                                    " held is lost until the next write-back writes it again"));
         return false;
     }

@@ -226,8 +226,12 @@ bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
         return listed && listed->id == write.id && listed->size == size && !listed->damaged &&
                !meets(reading.searched, write.address, write.address + size);
     };
-    if (!keeps(listings.plain) || (listings.scanned && !keeps(*listings.scanned)) || size < blockHeaderSize ||
-        write.address + size > m_shape.storeSize)
+    // Behind a damaged first block a reading takes more of the chip's first bytes than it is read again for.
+    const auto beginsDamaged = [](const ChipListings::Reading& reading) {
+        return !reading.order.empty() && reading.order.front().address == 0 && reading.order.front().damaged;
+    };
+    if (!keeps(listings.plain) || (listings.scanned && !keeps(*listings.scanned)) || beginsDamaged(listings.plain) ||
+        size < blockHeaderSize || write.address + size > m_shape.storeSize)
         return false;
     // The chip may hold another block there by now, which another store has moved.
     Bytes old(size);

@@ -544,7 +544,7 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
          [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 1, 1); },
          accepted(blockImage(12044, 808, 5)),
          "Sector = 7 in BGU : MWIF was not erased at Eeprom address = 0X70010: nothing was written to the area of "
-         "Sector = 6, and what Sector = 6 to 6 held is lost until the next write-back writes it again",
+         "Sector = 6, and what Sector = 6 held is lost until the next write-back writes it again",
          EepromArea{6, area6, 9 * sectorSize},
          {12044, 12047},
          writtenBack},
@@ -615,6 +615,20 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
          "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it",
          EepromArea{9, 9 * sectorSize, 12 * sectorSize},
          {12300},
+         writtenBack},
+        {"blocks that move each into the area of the other, where the first area written takes no block",
+         true,
+         {{0, flashStart},
+          {3 * sectorSize, joined({blockImage(12300, 40, 3), endMarker})},
+          {9 * sectorSize, joined({blockImage(12040, 40, 4), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 0); },
+         [](const Store& store) {
+             EXPECT_TRUE(store->insertDatablock(12041, newBlock(blockImage(12041, 40, 6)), true));
+             return store->writeVariantEepromData();
+         },
+         "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it",
+         std::nullopt,
+         {12040, 12041, 12300},
          writtenBack},
         {"a counter whose area is not erased for its change",
          true,

@@ -128,8 +128,9 @@ private:
     void noteMoves(const BlockPlaces& before, const EepromLayout& layout);
     std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     void insertInOrder(std::uint32_t id);
-    bool writeArea(const AreaWrite& area);
-    bool eraseArea(const EepromArea& area);
+    /// `overwritten` is where the area's old bytes are gone, from its start on.
+    bool writeArea(const AreaWrite& area, std::uint32_t& overwritten);
+    bool eraseArea(const EepromArea& area, std::uint32_t& erased);
     bool writeBlock(HwDatablock& block, const ChipWrite& write);
     Bytes writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image);
     void traceWriteBack(const char* step, std::uint32_t number) const;
