@@ -469,7 +469,15 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
 
 /// A chip that fails under a write keeps what the failure did not touch, and nothing is written where an erase failed.
 /// Once the chip works again, the next write-back writes what is left, and leaves the chip as the store holds it.
-TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
+class ChipFailure : public StoreWrite
+{
+protected:
+    /// The rows of a chip that hangs or of one that fails without a sign: a hang costs many status reads, and the two
+    /// run side by side.
+    void expectTheRows(bool hanging);
+};
+
+void ChipFailure::expectTheRows(bool hanging)
 {
     using Operation = Chip::Operation;
     using Failure = Chip::Failure;
@@ -508,6 +516,7 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
         std::set<std::uint32_t> lost;
         /// Once the chip works again; it succeeds.
         std::function<bool(const Store&)> retry;
+        bool hangs = false;
     };
     const Row rows[] = {
         {"an erase that hangs",
@@ -519,7 +528,8 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
          "Sector = 6, which the next write-back writes again",
          EepromArea{6, area6, 9 * sectorSize},
          {},
-         writtenBack},
+         writtenBack,
+         true},
         {"an erase that does nothing",
          true,
          {{0, flashStart}, {area6, inArea6}},
@@ -655,6 +665,8 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
          writtenBack},
     };
     for (const Row& row : rows) {
+        if (row.hangs != hanging)
+            continue;
         SCOPED_TRACE(row.what);
         Chip& chip = row.onFlash ? *flash : *eeprom;
         const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
@@ -689,6 +701,16 @@ TEST_F(StoreWrite, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
         EXPECT_EQ(after[0].places, held.places);
         EXPECT_EQ(after[0].good, held.good);
     }
+}
+
+TEST_F(ChipFailure, AChipThatHangsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
+{
+    expectTheRows(true);
+}
+
+TEST_F(ChipFailure, AChipThatFailsKeepsWhatItHeldAndTakesTheWriteOnceItWorks)
+{
+    expectTheRows(false);
 }
 
 /// The multiplier's store, on a chip of its own that fails silently or says so.
