@@ -341,7 +341,8 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
                                                                 const std::vector<EepromArea>& written,
                                                                 const Holdings& held)
 {
-    std::optional<Destroyed> first = hiddenBlock(before.skipped(), written, lookupIn(held));
+    const HeldLookup isHeld = lookupIn(held);
+    std::optional<Destroyed> first = hiddenBlock(before.skipped(), written, isHeld);
     const auto consider = [&](const Destroyed& destroyed) {
         if (!first || destroyed.address < first->address)
             first = destroyed;
@@ -352,7 +353,7 @@ std::optional<WriteCheck::Destroyed> WriteCheck::firstDestroyed(const Readings& 
         const Listing& listing = before.with(scan);
         const Listing& afterwards = after->with(scan);
         for (const ListedBlock& block : listing.order) {
-            if (!isGood(block) || wasRemoved(block.id, lookupIn(held)) || wasReplaced(before, block.id, held))
+            if (!isGood(block) || wasRemoved(block.id, isHeld) || wasReplaced(before, block.id, held))
                 continue;
             // The other reading may list another copy of the id than the store holds, and it must go on doing so.
             const auto found = afterwards.blocks.find(block.id);
