@@ -44,7 +44,7 @@ void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
 {
     end = std::min(end, m_size);
     for (std::uint32_t address = begin; address < end;) {
-        const auto flags = m_isKnown.begin();
+        const auto flags = m_hasValue.begin();
         const auto known = static_cast<std::uint32_t>(std::find(flags + address, flags + end, true) - flags);
         const auto unknown = static_cast<std::uint32_t>(std::find(flags + known, flags + end, false) - flags);
         if (known < unknown) {
@@ -55,6 +55,16 @@ void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
     }
 }
 
+std::vector<std::optional<std::uint8_t>> ChipMirror::values(std::uint32_t begin, std::uint32_t end) const
+{
+    std::vector<std::optional<std::uint8_t>> values(end - begin);
+    for (std::uint32_t address = begin; address < std::min(end, m_size); ++address) {
+        if (m_hasValue[address])
+            values[address - begin] = m_bytes[address];
+    }
+    return values;
+}
+
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
     if (address >= m_size)
@@ -63,6 +73,7 @@ void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::ui
     for (std::uint32_t index = 0; index < kept; ++index) {
         if (m_hasValue[address + index] && m_bytes[address + index] != bytes[index]) {
             ++m_surprises;
+            m_lastSurprise = address + index;
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <hal_common/eeprom/IHwEepromAccess.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace VqTolm {
@@ -25,12 +26,18 @@ public:
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
-    /// Reads what is known from `begin` to below `end` from the chip again. What is not known is read when it is asked
-    /// for.
+    /// Reads what is known from `begin` to below `end` from the chip again, and what should be there after a write or
+    /// an erase. What the store knows nothing of is read when it is asked for.
     void readAgain(std::uint32_t begin, std::uint32_t end);
+    /// Whether the store read the byte, or wrote or erased it.
+    bool hasValue(std::uint32_t address) const { return address < m_size && m_hasValue[address]; }
+    /// What the store read of the bytes from `begin` to below `end`, or wrote or erased: nothing where it did none.
+    std::vector<std::optional<std::uint8_t>> values(std::uint32_t begin, std::uint32_t end) const;
     /// How often a read found other bytes than the mirror had, or expected after a write or an erase: what was read of
     /// the chip before stands for it only while this stays the same.
     std::uint64_t surprises() const { return m_surprises; }
+    /// The first byte that the latest surprise found otherwise.
+    std::uint32_t lastSurprise() const { return m_lastSurprise; }
 
     /// The chip's bytes as known, with what is not known read from the chip. The first bytes are always read from the
     /// chip, as a chip may answer a read there by its length.
@@ -62,6 +69,7 @@ private:
     std::vector<std::uint8_t> m_isKnown;  ///< a flag for each byte
     std::vector<std::uint8_t> m_hasValue; ///< a flag for each byte: whether it was ever read, written or erased
     std::uint64_t m_surprises = 0;
+    std::uint32_t m_lastSurprise = 0;
     Known m_known{*this};
 };
 

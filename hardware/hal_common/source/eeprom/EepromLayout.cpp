@@ -38,14 +38,15 @@ void pack(EepromLayout& layout, const EepromArea& area, Chooser chosen)
     layout.changedAreas.push_back(area);
 }
 
-/// The last configured sector that is not above the given one.
-const ConfiguredSector& sectorAtOrBelow(const std::vector<ConfiguredSector>& sectors, std::uint32_t sector)
+/// The configured sector whose area begins at or in front of the address.
+const ConfiguredSector& sectorHolding(const std::vector<ConfiguredSector>& sectors, std::uint32_t address)
 {
     return *std::find_if(sectors.rbegin(), sectors.rend(),
-                         [sector](const ConfiguredSector& candidate) { return candidate.area.sector <= sector; });
+                         [address](const ConfiguredSector& candidate) { return candidate.area.begin <= address; });
 }
 
-/// Where a block belongs: its sector, and its rank in there. Blocks that are listed nowhere come last, by id.
+/// Where a block belongs: its sector, and its rank in there. Blocks that are listed nowhere belong where they lie, and
+/// come last there, by id.
 std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<ConfiguredSector>& sectors,
                                                        const BlockPlace& place)
 {
@@ -54,7 +55,7 @@ std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<Configu
         if (listed != sector.ids.end())
             return {&sector, listed - sector.ids.begin()};
     }
-    const ConfiguredSector& sector = sectorAtOrBelow(sectors, place.sector);
+    const ConfiguredSector& sector = sectorHolding(sectors, place.address);
     return {&sector, sector.ids.size() + place.id};
 }
 
@@ -79,30 +80,46 @@ EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::ui
     return layout;
 }
 
+EepromArea areaHolding(const std::vector<ConfiguredSector>& sectors, std::uint32_t address, std::uint32_t sectorSize)
+{
+    const EepromArea& area = sectorHolding(sectors, address).area;
+    if (address < area.end || sectorSize == 0)
+        return area;
+    const std::uint32_t sector = address / sectorSize;
+    return {sector, sector * sectorSize, (sector + 1) * sectorSize};
+}
+
 EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const std::vector<ConfiguredSector>& sectors,
                                      std::uint32_t sectorSize)
 {
     std::map<std::uint32_t, EepromArea> changed;
-    // A copy that stayed behind could be read in place of the block, so the area that a block leaves is rewritten too.
+    // A copy that stayed behind could be read in place of the block, so every area that its bytes lie in is rewritten
+    // too. That is where it lies, whichever sector the run of blocks that a reading found it in began in.
     const auto leave = [&](const BlockPlace& place) {
-        EepromArea area = sectorAtOrBelow(sectors, place.sector).area;
-        if (place.sector * sectorSize >= area.end)
-            area = {place.sector, place.sector * sectorSize, (place.sector + 1) * sectorSize};
-        changed.emplace(area.sector, area);
+        const std::uint32_t last = place.address + std::max(place.size, std::uint32_t{1}) - 1;
+        for (std::uint32_t address = place.address; address <= last;) {
+            const EepromArea area = areaHolding(sectors, address, sectorSize);
+            changed.emplace(area.sector, area);
+            address = area.end;
+        }
     };
 
     if (const auto old = findPlace(places, block.id); old != places.end()) {
         leave(*old);
         places.erase(old);
     }
+    // A block that is listed nowhere goes into the last configured sector.
     block.sector = sectors.back().area.sector;
+    block.address = sectors.back().area.begin;
     places.push_back(block);
 
     for (BlockPlace& place : places) {
         const EepromArea& home = homeOf(sectors, place).first->area;
         const bool isNew = place.id == block.id;
-        if (!isNew && place.sector == home.sector && place.address + place.size <= home.end)
+        if (!isNew && home.begin <= place.address && place.address + place.size <= home.end) {
+            place.sector = home.sector;
             continue;
+        }
         if (!isNew)
             leave(place);
         place.sector = home.sector;

@@ -3,6 +3,7 @@
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/StoreReading.h"
+#include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
 #include <dresk/HwDatablockIdent.h>
@@ -102,6 +103,11 @@ EepromArea HwVariantEepromBase::areaOf(std::uint32_t sector) const
     return shape().areaOf(m_name, sector);
 }
 
+EepromArea HwVariantEepromBase::areaHolding(std::uint32_t address) const
+{
+    return isFlash() ? VqTolm::areaHolding(configuredSectors(), address, m_sectorSize) : areaOf(0);
+}
+
 Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
 {
     // Every block is checked against what it would leave on the chip, so the usual case makes no copy of the block.
@@ -133,10 +139,12 @@ void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uin
         mirror().writeMemoryArray(address, data, count, wait);
 }
 
+/// A write of the caller's own changes the chip that the last check held a plan against.
 void HwVariantEepromBase::forgetListings()
 {
     m_chipListings.reset();
-    m_checkedPlan.reset();
+    if (m_writeBack)
+        m_writeBack->forgetApproval();
 }
 
 void HwVariantEepromBase::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)

@@ -4,6 +4,7 @@
 #include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/StoreReading.h"
+#include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
 #include <hal_common/repository/HalErrors.h>
@@ -61,18 +62,46 @@ void HwVariantEepromBase::forgetBlocks()
     m_pendingSectors.clear();
     m_insertedIds.clear();
     m_removedIds.clear();
-    m_movedFrom.clear();
-    m_writeBackFailed = false;
     m_failedImages.clear();
-    forgetListings();
+    m_chipListings.reset();
+    m_writeBack.reset();
 }
+
+namespace {
+
+/// Where there is no chip, writes do nothing and reads give zeros.
+class NoChip : public IHwEepromAccess
+{
+public:
+    void readMemoryArray(std::uint32_t, std::uint8_t* buffer, std::uint32_t count) override
+    {
+        std::fill_n(buffer, count, 0);
+    }
+    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
+    void sectorErase(std::uint32_t) override {}
+    void bulkErase() override {}
+};
+
+} // namespace
 
 ChipMirror& HwVariantEepromBase::mirror()
 {
+    static NoChip noChip;
+    IHwEepromAccess& chip = m_eepromAccess ? *m_eepromAccess : noChip;
     const std::uint32_t size = m_storeSize + blockHeaderSize;
-    if (!m_mirror || !m_mirror->mirrors(*m_eepromAccess, size))
-        m_mirror = std::make_unique<ChipMirror>(*m_eepromAccess, size, m_sectorSize);
+    if (!m_mirror || !m_mirror->mirrors(chip, size)) {
+        m_writeBack.reset();
+        m_mirror = std::make_unique<ChipMirror>(chip, size, m_sectorSize);
+    }
     return *m_mirror;
+}
+
+WriteBack& HwVariantEepromBase::writeBack()
+{
+    ChipMirror& chip = mirror();
+    if (!m_writeBack)
+        m_writeBack = std::make_unique<WriteBack>(chip, shape(), m_readWithScan, *this);
+    return *m_writeBack;
 }
 
 void HwVariantEepromBase::signalBlockError(int code, std::uint32_t id, const Position& position) const

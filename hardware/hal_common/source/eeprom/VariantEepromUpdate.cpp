@@ -2,6 +2,7 @@
 
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
 #include <dresk/HwDatablockEnd.h>
@@ -9,7 +10,6 @@
 #include <hal_common/eeprom/IHwEepromDataCfgReader.h>
 #include <hal_common/repository/HalErrors.h>
 #include <pirrel/Pirrel.h>
-#include <platform/Clock.h>
 
 #include <set>
 
@@ -17,18 +17,8 @@ namespace VqTolm {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-/// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
-constexpr auto erasePause = 1200ms;
-
-constexpr std::uint8_t erasedByte = 0xFF;
 /// The first bytes of a block's header, which a reading takes the block's id and size from.
 constexpr std::uint32_t headerIdAndSizeBytes = 4;
-
-/// Blocks from this id on get a pause between writing and reading back.
-constexpr std::uint32_t firstSlowBlockId = 20500;
-constexpr auto slowBlockPause = 10ms;
 
 QString decimal(std::uint32_t number)
 {
@@ -128,7 +118,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
         return false;
     }
 
-    EepromArea area = areaOf(block->getEepromSector());
+    EepromArea area = areaHolding(block->getEepromAddress());
     if (!isFlash())
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
@@ -200,15 +190,16 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
     // Without a chip nothing is written, and the write-back reports that.
     if (!m_eepromAccess)
         return true;
+    // While a failed write-back waits, the chip is held to hold what its rest leaves.
     Listing listed;
-    std::optional<ChipListings> listings;
-    const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(removed))
-                             .refusal(plan, held, designation(), listed, &listings);
+    Approval approval{plan, {}, {}};
+    const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(removed), &writeBack().expected())
+                             .refusal(plan, held, designation(), listed, &approval.listings, &approval.afterwards);
     if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return false;
     }
-    m_checkedPlan = std::make_unique<std::pair<WritePlan, std::optional<ChipListings>>>(plan, std::move(listings));
+    writeBack().approve(std::move(approval));
     next = std::move(listed);
     return true;
 }
@@ -272,7 +263,8 @@ Bytes HwVariantEepromBase::imageToWrite(const HwDatablock& block) const
 }
 
 /// The blocks of each area from its first rewritten address on, and the end marker behind them, as far as it fits in
-/// the area. Nor does it reach into the next sector: that is erased, and ends the blocks all the same.
+/// the area. Nor does it reach into the next sector: that is erased, and ends the blocks all the same. A block belongs
+/// to the area where it lies, whichever sector the reading that found it began its run in.
 WritePlan HwVariantEepromBase::planOf(const BlockPlaces& places, const std::map<std::uint32_t, EepromArea>& areas,
                                       const std::map<std::uint32_t, HeldBlock>& held) const
 {
@@ -281,7 +273,7 @@ WritePlan HwVariantEepromBase::planOf(const BlockPlaces& places, const std::map<
         AreaWrite& areaWrite = plan.emplace_back(AreaWrite{area, isFlash(), {}});
         std::uint32_t end = area.begin;
         for (const BlockPlace& place : places) {
-            if (place.sector != area.sector || place.address < area.begin)
+            if (place.address < area.begin || place.address >= area.end)
                 continue;
             const auto block = held.find(place.id);
             const bool good = block != held.end() && block->second.good;
@@ -387,44 +379,8 @@ void HwVariantEepromBase::noteMoves(const BlockPlaces& before, const EepromLayou
         const auto old = addresses.find(place.id);
         const EepromArea area = areaOf(place.sector);
         if (old != addresses.end() && (old->second < area.begin || old->second >= area.end))
-            m_movedFrom.try_emplace(place.id, old->second);
+            writeBack().noteMove(place.id, old->second);
     }
-}
-
-/// The areas in the order in which a write-back writes them: an area that takes a block from another one before
-/// that one, so that a failure in between leaves the block on the chip; otherwise by sector.
-std::vector<const AreaWrite*> HwVariantEepromBase::writingOrder(const WritePlan& plan) const
-{
-    const auto areaHolding = [&](std::uint32_t address) {
-        return std::find_if(plan.begin(), plan.end(), [&](const AreaWrite& area) {
-            return area.area.begin <= address && address < area.area.end;
-        });
-    };
-    std::vector<std::set<std::size_t>> firstOf(plan.size()); ///< by area: the areas that it has to come after
-    for (std::size_t to = 0; to < plan.size(); ++to) {
-        for (const ChipWrite& write : plan[to].writes) {
-            const auto moved = m_movedFrom.find(write.id);
-            const auto from = moved == m_movedFrom.end() ? plan.end() : areaHolding(moved->second);
-            if (from != plan.end() && from != plan.begin() + static_cast<std::ptrdiff_t>(to))
-                firstOf[static_cast<std::size_t>(from - plan.begin())].insert(to);
-        }
-    }
-    std::vector<const AreaWrite*> order;
-    std::vector<bool> placed(plan.size());
-    while (order.size() < plan.size()) {
-        // The first area by sector whose takers are all placed; where moves go round in a circle, the first left.
-        std::size_t next = plan.size();
-        for (std::size_t index = 0; index < plan.size() && next == plan.size(); ++index) {
-            if (!placed[index] && std::all_of(firstOf[index].begin(), firstOf[index].end(),
-                                              [&](std::size_t taker) { return placed[taker]; }))
-                next = index;
-        }
-        if (next == plan.size())
-            next = static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
-        placed[next] = true;
-        order.push_back(&plan[next]);
-    }
-    return order;
 }
 
 /// In front of the first block that lies behind it.
@@ -437,174 +393,82 @@ void HwVariantEepromBase::insertInOrder(std::uint32_t id)
         id);
 }
 
-/// An area that the chip did not take whole stays pending, and the next write-back writes it again.
+/// Writes what the last check let go ahead. An area that the chip did not take whole stays pending, and the next
+/// write-back writes it again.
 bool HwVariantEepromBase::writeVariantEepromData()
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
-    const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
-    // After a failure the chip holds neither what it held nor what the check expected, so what is left to write is
-    // held against the chip as the failure left it.
-    std::optional<Listing> next;
-    if (m_writeBackFailed && !plan.empty() && !mayWrite(plan, held, std::nullopt, next))
-        return false;
-    // A chip that takes the plan that was checked holds what the check read of it afterwards.
-    const auto checked = std::move(m_checkedPlan);
+    if (m_pendingSectors.empty()) {
+        m_insertedIds.clear();
+        m_removedIds.clear();
+        return true;
+    }
+    WriteBack& writeBack = this->writeBack();
+    if (!writeBack.approval()) {
+        // Something else wrote to the chip since the check, and what is left to write is checked again; without a
+        // chip, nothing is.
+        const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
+        std::optional<Listing> next;
+        if (!m_eepromAccess)
+            writeBack.approve({plan, {}, {}});
+        else if (!mayWrite(plan, held, std::nullopt, next))
+            return false;
+        if (next)
+            adoptListing(*next);
+    }
+    if (writeBack.unfinished() && m_eepromAccess) {
+        if (const auto refusal = writeBack.changedMeanwhile(designation())) {
+            Pirrel().signal(HalError::eepromWriteDenied, *refusal);
+            return false;
+        }
+    }
 
-    // After a failure the rest waits, as an area behind it may hold the only copy of a block that it was to take.
-    bool verified = true;
-    std::set<std::uint32_t> gone;    ///< moved blocks whose old place is erased or written over
-    std::set<std::uint32_t> written; ///< blocks in areas that were written whole
-    for (const AreaWrite* area : writingOrder(plan)) {
-        std::uint32_t overwritten = area->area.begin;
-        verified = writeArea(*area, overwritten);
-        for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
-            const bool leaves = area->area.begin <= moved->second && moved->second < overwritten;
-            if (leaves)
-                gone.insert(moved->first);
-            moved = leaves ? m_movedFrom.erase(moved) : std::next(moved);
+    std::optional<ChipListings> listings = writeBack.approval()->listings;
+    const WriteBack::Outcome outcome = writeBack.write(held, m_name);
+    for (const std::uint32_t sector : outcome.storedAreas)
+        m_pendingSectors.erase(sector);
+    // A caller that looks at its block sees what the chip holds of it.
+    for (const std::uint32_t id : outcome.written) {
+        if (const auto failed = m_failedImages.extract(id)) {
+            HwDatablock& block = *m_blocks.at(id);
+            block.setDataWithoutChecksumCheck(failed.mapped().data(),
+                                              static_cast<std::uint32_t>(failed.mapped().size()));
+            block.setDatablockToCorrupt(false);
         }
-        if (!verified)
-            break;
-        m_pendingSectors.erase(area->area.sector);
-        for (const ChipWrite& write : area->writes)
-            written.insert(write.id);
     }
-    m_writeBackFailed = !verified;
-    if (!verified) {
-        // Where moves go round in a circle, one of the blocks can have left its old place for one that failed.
-        for (const std::uint32_t id : gone) {
-            if (written.count(id) != 0)
-                continue;
-            Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                            "Datablock with ID = " + decimal(id) + " in BGU : " + m_name +
-                                " is on the chip nowhere until the next write-back writes it");
-        }
+    for (const std::uint32_t id : outcome.untaken)
+        noteNotTaken(id);
+    for (const auto& [id, readBack] : outcome.misread)
+        noteMisread(id, readBack);
+    if (!outcome.verified)
         return false;
-    }
     m_insertedIds.clear();
     m_removedIds.clear();
-    m_movedFrom.clear();
-    if (next)
-        adoptListing(*next);
-    if (!plan.empty() && checked && checked->second && checked->first == plan)
-        m_chipListings = std::make_unique<ChipListings>(std::move(*checked->second));
+    if (listings)
+        m_chipListings = std::make_unique<ChipListings>(std::move(*listings));
     return true;
 }
 
-bool HwVariantEepromBase::writeArea(const AreaWrite& area, std::uint32_t& overwritten)
+/// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.
+void HwVariantEepromBase::noteNotTaken(std::uint32_t id)
 {
-    overwritten = area.erased ? area.area.begin : area.area.end;
-    if (area.erased && !eraseArea(area.area, overwritten)) {
-        // What the caller gave the store is not on the chip, and a caller that looks at its block sees that.
-        for (const ChipWrite& write : area.writes) {
-            if (m_insertedIds.count(write.id) == 0)
-                continue;
-            HwDatablock& block = *m_blocks.at(write.id);
-            if (!block.isDatablockCorrupt())
-                m_failedImages[write.id] = block.getImage();
-            block.setDatablockToCorrupt(true);
-        }
-        return false;
-    }
-
-    // When the last block is removed, the marker is all that is written, so it is checked like a block.
-    QStringList failed;
-    for (const ChipWrite& write : area.writes) {
-        const bool verified = write.id == endBlockId ? writeAndReadBack(endBlockId, {write.sector, write.address},
-                                                                        write.image) == write.image
-                                                     : writeBlock(*m_blocks.at(write.id), write);
-        if (!verified)
-            failed += decimal(write.id);
-    }
-    if (area.erased && !failed.isEmpty()) {
-        Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "The area of Sector = " + decimal(area.area.sector) + " in BGU : " + m_name +
-                            " was erased and is not stored whole: Datablock " + failed.join(", ") +
-                            " failed. The next write-back writes it again");
-    }
-    return failed.isEmpty();
-}
-
-/// Whether the area reads erased afterwards. Writing to a flash only clears bits, so a block written where the erase
-/// failed would destroy what is still there: the area is not written, and its sectors behind are not erased.
-bool HwVariantEepromBase::eraseArea(const EepromArea& area, std::uint32_t& erased)
-{
-    int count = 0;
-    for (std::uint32_t address = area.begin; address < area.end; address += m_sectorSize) {
-        sectorErase(address);
-        ++count;
-        Platform::clock()->sleep(erasePause * count * count);
-        const Bytes bytes = readBytes(address, std::min(m_sectorSize, area.end - address));
-        const auto left =
-            std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
-        if (left == bytes.end()) {
-            erased = std::min(address + m_sectorSize, area.end);
-            continue;
-        }
-        const auto failed = static_cast<std::uint32_t>(address + (left - bytes.begin()));
-        const std::uint32_t first = area.begin / m_sectorSize;
-        const std::uint32_t sector = failed / m_sectorSize;
-        Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Sector = " + decimal(sector) + " in BGU : " + m_name +
-                            " was not erased at Eeprom address = 0X" + hexadecimal(failed) +
-                            ": nothing was written to the area of Sector = " + decimal(area.sector) +
-                            (sector == first ? ", which the next write-back writes again"
-                                             : ", and what Sector = " + decimal(first) +
-                                                   (sector - 1 > first ? " to " + decimal(sector - 1) : QString()) +
-                                                   " held is lost until the next write-back writes it again"));
-        return false;
-    }
-    traceWriteBack("erase sector", area.sector);
-    return true;
-}
-
-bool HwVariantEepromBase::writeBlock(HwDatablock& block, const ChipWrite& write)
-{
-    if (const auto failed = m_failedImages.extract(block.getId())) {
-        block.setDataWithoutChecksumCheck(failed.mapped().data(), static_cast<std::uint32_t>(failed.mapped().size()));
-        block.setDatablockToCorrupt(false);
-    }
-    const Bytes& image = write.image;
-    const Bytes readBack = writeAndReadBack(block.getId(), {write.sector, write.address}, image);
-    if (readBack == image)
-        return true;
-
-    // The block may only have been moved aside for another, and then this is its last good copy. The next attempt
-    // writes it again.
+    HwDatablock& block = *m_blocks.at(id);
     if (!block.isDatablockCorrupt())
-        m_failedImages[block.getId()] = block.getImage();
-    block.setChecksum(0);
+        m_failedImages[id] = block.getImage();
     block.setDatablockToCorrupt(true);
+}
+
+/// The block may only have been moved aside for another, and then this is its last good copy. The next write-back
+/// writes it again.
+void HwVariantEepromBase::noteMisread(std::uint32_t id, const Bytes& readBack)
+{
+    HwDatablock& block = *m_blocks.at(id);
+    const std::uint32_t size = block.getBlockSize();
+    noteNotTaken(id);
+    block.setChecksum(0);
     // With another id it could end the list of blocks at the next write-back.
-    if (const auto header = readField<HwSDatablockHeader>(readBack, 0);
-        header.id == block.getId() && header.size == image.size())
+    if (const auto header = readField<HwSDatablockHeader>(readBack, 0); header.id == id && header.size == size)
         block.setDataWithoutChecksumCheck(readBack.data(), static_cast<std::uint32_t>(readBack.size()));
-    return false;
-}
-
-/// Signals it when the chip holds something else afterwards.
-Bytes HwVariantEepromBase::writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image)
-{
-    const auto size = static_cast<std::uint32_t>(image.size());
-    writeMemoryArray(position.address, image.data(), size, true);
-    if (id >= firstSlowBlockId && id != endBlockId)
-        Platform::clock()->sleep(slowBlockPause);
-
-    Bytes readBack = readBytes(position.address, size);
-    if (readBack != image) {
-        Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Datablock with ID = " + decimal(id) + " was not correct stored in BGU : " + m_name +
-                            " at Eeprom address = 0X" + hexadecimal(position.address) +
-                            " at Sector = " + decimal(position.sector));
-    }
-    traceWriteBack("write DatablockId", id);
-    return readBack;
-}
-
-void HwVariantEepromBase::traceWriteBack(const char* step, std::uint32_t number) const
-{
-    if (chkdbg(HwProtocolTypeEeprom, HwProtocolLevelInfo))
-        dbgout(QString::asprintf("writeVariantEepromData: %s: %u ", step, number));
 }
 
 bool HwVariantEepromBase::updateEventCountWord(HwDatablock* key, std::uint32_t offset, std::uint16_t value)
@@ -658,7 +522,7 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         inPlace = inPlace && (onChip[i] & value[i]) == value[i];
 
     if (!inPlace) {
-        const EepromLayout layout = layOutArea(currentPlaces(), areaOf(block->getEepromSector()));
+        const EepromLayout layout = layOutArea(currentPlaces(), areaHolding(block->getEepromAddress()));
         std::optional<Listing> next;
         if (!mayApply(layout, nullptr, std::nullopt, next)) {
             *block = before;

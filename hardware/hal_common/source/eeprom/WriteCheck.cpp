@@ -132,8 +132,10 @@ struct WriteCheck::Readings
     std::optional<Listing> scanned;
 };
 
-WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::set<std::uint32_t> removed)
-    : m_mirror(chip), m_chip(chip.known()), m_shape(shape), m_storeScans(storeScans), m_removed(std::move(removed))
+WriteCheck::WriteCheck(ChipMirror& chip, const StoreShape& shape, bool storeScans, std::set<std::uint32_t> removed,
+                       IHwEepromAccess* bytes)
+    : m_mirror(chip), m_chip(bytes ? *bytes : chip.known()), m_shape(shape), m_storeScans(storeScans),
+      m_removed(std::move(removed))
 {}
 
 /// What the store knows of the bytes that a write replaces is read from the chip again: something else may have
@@ -157,6 +159,17 @@ void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
         Bytes bytes(std::min(count, m_shape.storeSize));
         m_chip.readMemoryArray(0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     }
+}
+
+bool WriteCheck::Afterwards::operator==(const Afterwards& other) const
+{
+    const auto same = [](const std::vector<ListedBlock>& a, const std::vector<ListedBlock>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ListedBlock& x, const ListedBlock& y) {
+            return x.id == y.id && x.address == y.address && x.size == y.size && x.damaged == y.damaged;
+        });
+    };
+    return same(plain, other.plain) && scanned.has_value() == other.scanned.has_value() &&
+           (!scanned || same(*scanned, *other.scanned));
 }
 
 std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned, std::uint64_t basis)
@@ -243,7 +256,7 @@ bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                           Listing& next, std::optional<ChipListings>* listings)
+                                           Listing& next, std::optional<ChipListings>* listings, Afterwards* afterwards)
 {
     const Ranges written = writtenRanges(plan);
     readAgain(written);
@@ -319,6 +332,8 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     }
     if (listings)
         *listings = ChipListings::of(after.plain, after.scanned ? &*after.scanned : nullptr, m_mirror.surprises());
+    if (afterwards)
+        *afterwards = {after.plain.order, after.scanned ? std::optional(after.scanned->order) : std::nullopt};
     next = std::move(m_storeScans && after.scanned ? *after.scanned : after.plain);
     return std::nullopt;
 }

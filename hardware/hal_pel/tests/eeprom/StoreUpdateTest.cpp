@@ -120,7 +120,8 @@ TEST_F(StoreUpdate, SecondAttemptAfterAFailedWriteBringsTheMovedNeighbourAlongIn
     const Store store = open(eepromDevice);
     eeprom->setIgnoringWrites(true);
     write(store, blockImage(15020, 120, 3));
-    EXPECT_EQ(intactImage(store, 15021), Bytes());
+    // The write-back stops at the first block that the chip does not take, and leaves the old copy of the next.
+    EXPECT_EQ(intactImage(store, 15021), voltages);
 
     eeprom->setIgnoringWrites(false);
     const Bytes second = blockImage(15020, 140, 4);

@@ -661,7 +661,7 @@ void ChipFailure::expectTheRows(bool hanging)
          accepted(blockImage(15020, 150, 3)),
          "Datablock with ID = 15020 was not correct stored in BGU : DET at Eeprom address = 0X2c",
          std::nullopt,
-         {15020},
+         {15020, 15021},
          writtenBack},
     };
     for (const Row& row : rows) {
@@ -835,7 +835,8 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     takeErrors();
     const Bytes meanwhile = flash->contents();
     EXPECT_FALSE(failed->writeVariantEepromData());
-    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12045 at Eeprom address 0X60190"));
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: another writer has changed the chip at Eeprom address 0X60190 since its "
+                                        "write-back failed, so the rest of that is not written"));
     EXPECT_TRUE(flash->contents() == meanwhile);
 
     // The other store damages the identity block with a good block that reaches into a counter behind it, which a

@@ -54,6 +54,9 @@ struct EepromLayout
 /// in front.
 EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::uint32_t storeSize);
 
+/// The area of the configured sectors in which a block at the address lies; behind the last one, its sector.
+EepromArea areaHolding(const std::vector<ConfiguredSector>& sectors, std::uint32_t address, std::uint32_t sectorSize);
+
 /// Puts the block, and every other that is not where the configuration wants it, into its sector.
 /// `sectors` ascends from sector 0.
 EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const std::vector<ConfiguredSector>& sectors,

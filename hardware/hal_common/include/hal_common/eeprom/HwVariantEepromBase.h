@@ -21,6 +21,7 @@ struct HeldBlock;
 struct Listing;
 struct StoreShape;
 struct ChipListings;
+class WriteBack;
 using WritePlan = std::vector<AreaWrite>;
 
 /// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
@@ -96,12 +97,15 @@ private:
     StoreShape shape() const;
     EepromArea areaOf(std::uint32_t sector) const;
     std::uint32_t getNextSector(std::uint32_t sector) const;
+    /// The layout area in which a block at the address lies.
+    EepromArea areaHolding(std::uint32_t address) const;
 
     // Reading
     void readBlocksFromDevice();
     void forgetBlocks();
     void forgetListings();
     ChipMirror& mirror();
+    WriteBack& writeBack();
     void signalBlockError(int code, std::uint32_t id, const Position& position) const;
     QString designation() const;
 
@@ -114,6 +118,7 @@ private:
     bool mayApply(const EepromLayout& layout, const HwDatablock* added, std::optional<std::uint32_t> removed,
                   std::optional<Listing>& next);
     bool fits(const EepromLayout& layout) const;
+    /// Where the plan may be written, it is the one that the next write-back writes.
     bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
                   std::optional<std::uint32_t> removed, std::optional<Listing>& next);
     std::set<std::uint32_t> removals(std::optional<std::uint32_t> removed) const;
@@ -126,14 +131,10 @@ private:
     void applyLayout(const EepromLayout& layout, std::optional<Listing> next);
     void adoptListing(Listing& next);
     void noteMoves(const BlockPlaces& before, const EepromLayout& layout);
-    std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     void insertInOrder(std::uint32_t id);
-    /// `overwritten` is where the area's old bytes are gone, from its start on.
-    bool writeArea(const AreaWrite& area, std::uint32_t& overwritten);
-    bool eraseArea(const EepromArea& area, std::uint32_t& erased);
-    bool writeBlock(HwDatablock& block, const ChipWrite& write);
-    Bytes writeAndReadBack(std::uint32_t id, const Position& position, const Bytes& image);
-    void traceWriteBack(const char* step, std::uint32_t number) const;
+    /// The store's block as the chip took it, or did not.
+    void noteNotTaken(std::uint32_t id);
+    void noteMisread(std::uint32_t id, const Bytes& readBack);
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
 
     IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.
@@ -148,15 +149,12 @@ private:
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
     std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
-    std::map<std::uint32_t, std::uint32_t>
-        m_movedFrom;                ///< By id: where the chip holds a block that moves to another area
-    bool m_writeBackFailed = false; ///< The chip then holds neither what it held nor what the check expected.
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
     /// What the readings list of the chip as the store knows it: a counter's change is held against it. Every write
     /// but such a change forgets it.
     std::unique_ptr<ChipListings> m_chipListings;
-    /// The plan that the last check let go ahead, and what the readings list of the chip that it leaves.
-    std::unique_ptr<std::pair<WritePlan, std::optional<ChipListings>>> m_checkedPlan;
+    /// What the checks let go ahead, and what a failure left to write. Over m_mirror.
+    std::unique_ptr<WriteBack> m_writeBack;
 };
 
 } // namespace VqTolm

@@ -1,0 +1,394 @@
+#include "eeprom/WriteBack.h"
+
+#include "eeprom/ChipMirror.h"
+#include "eeprom/ChipReading.h"
+#include "eeprom/DatablockCheck.h"
+
+#include <hal_common/repository/HalErrors.h>
+#include <pirrel/Pirrel.h>
+#include <platform/Clock.h>
+
+#include <algorithm>
+
+namespace VqTolm {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
+constexpr auto erasePause = 1200ms;
+
+constexpr std::uint8_t erasedByte = 0xFF;
+
+/// Blocks from this id on get a pause between writing and reading back.
+constexpr std::uint32_t firstSlowBlockId = 20500;
+constexpr auto slowBlockPause = 10ms;
+
+QString decimal(std::uint32_t number)
+{
+    return QString::number(number);
+}
+
+QString hexadecimal(std::uint32_t number)
+{
+    return QString::number(number, 16);
+}
+
+/// "Sector = 6", or "Sector = 6 to 7".
+QString sectors(std::uint32_t first, std::uint32_t last)
+{
+    return "Sector = " + decimal(first) + (last > first ? " to " + decimal(last) : QString());
+}
+
+/// One reading of the bytes as a fresh store reads them, which takes them as they read the first time.
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
+{
+    ChipReading reading(bytes, shape.storeSize);
+    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
+}
+
+/// What the readings of the bytes list, without the repair scan and, where that one meets damage, with it.
+WriteCheck::Afterwards readingsOf(IHwEepromAccess& bytes, const StoreShape& shape)
+{
+    Listing plain = readListing(bytes, shape, false);
+    WriteCheck::Afterwards readings{std::move(plain.order), std::nullopt};
+    if (plain.repaired)
+        readings.scanned = readListing(bytes, shape, true).order;
+    return readings;
+}
+
+/// The store's chip as the mirror reads it, noting the first byte that the store knew nothing of, where it is read.
+class UnseenBytes : public IHwEepromAccess
+{
+public:
+    explicit UnseenBytes(ChipMirror& chip) : m_chip(chip) {}
+
+    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
+    {
+        for (std::uint32_t at = address; at < address + count; ++at) {
+            if (!m_chip.hasValue(at))
+                m_unseen.push_back({0, at, at + 1});
+        }
+        m_chip.readMemoryArray(address, buffer, count);
+    }
+    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
+    void sectorErase(std::uint32_t) override {}
+    void bulkErase() override {}
+
+    /// Whether the header of a block at the address was unknown before it was read.
+    bool unseen(std::uint32_t address)
+    {
+        m_unseen = joined(std::move(m_unseen));
+        return meets(m_unseen, address, address + blockHeaderSize);
+    }
+
+private:
+    ChipMirror& m_chip;
+    Ranges m_unseen;
+};
+
+bool isGood(const ListedBlock& block)
+{
+    return !block.damaged && !endsBlockList(block.id);
+}
+
+} // namespace
+
+/// Where an erase or a write failed: the area, and the address that did not read erased, or the block that did not
+/// read back.
+struct WriteBack::Failure
+{
+    EepromArea area;
+    std::optional<std::uint32_t> unerased;
+    bool lostSome = false; ///< whether the sector that did not read erased lost bytes that the store knew
+    std::uint32_t id = endBlockId;
+};
+
+WriteBack::WriteBack(ChipMirror& chip, const StoreShape& shape, bool storeScans, const HwObject& tracer)
+    : m_chip(chip), m_shape(shape), m_storeScans(storeScans), m_tracer(tracer)
+{}
+
+WriteBack::~WriteBack() = default;
+
+void WriteBack::approve(Approval approval)
+{
+    m_approval = std::make_unique<Approval>(std::move(approval));
+}
+
+IHwEepromAccess& WriteBack::expected()
+{
+    if (!m_unfinished)
+        return m_chip.known();
+    if (!m_expected)
+        m_expected = std::make_unique<PlannedChip>(m_chip.known(), *m_unfinished);
+    return *m_expected;
+}
+
+std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
+{
+    const Approval& approval = *m_approval;
+    const std::uint64_t surprises = m_chip.surprises();
+    // What the rest writes over, and what the failure left, hold what the store read of them.
+    Ranges known = writtenRanges(approval.plan);
+    known.insert(known.end(), m_touched.begin(), m_touched.end());
+    for (const EepromArea& range : joined(known))
+        m_chip.readAgain(range.begin, range.end);
+
+    // A block that a reading of the chip finds where the store knew nothing was written by another.
+    std::optional<std::uint32_t> stranger;
+    UnseenBytes chip(m_chip);
+    for (const bool scan : {false, true}) {
+        const Listing listing = readListing(chip, m_shape, scan);
+        for (const ListedBlock& block : listing.order) {
+            if (isGood(block) && !meets(m_touched, block.address, block.address + 1) && chip.unseen(block.address))
+                stranger = std::min(stranger.value_or(block.address), block.address);
+        }
+        if (!listing.repaired)
+            break;
+    }
+
+    // The chip that the rest leaves reads as the check expected, from every byte that it did not change.
+    PlannedChip planned(m_chip, approval.plan);
+    const bool readsAsApproved = readingsOf(planned, m_shape) == approval.afterwards;
+    if (!stranger && readsAsApproved && m_chip.surprises() == surprises)
+        return std::nullopt;
+    const std::uint32_t address = stranger ? *stranger : m_chip.lastSurprise();
+    return designation + ": another writer has changed the chip" +
+           (stranger || m_chip.surprises() != surprises ? " at Eeprom address 0X" + hexadecimal(address) : QString()) +
+           " since its write-back failed, so the rest of that is not written. Restart to read the chip again";
+}
+
+WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QString& name)
+{
+    std::unique_ptr<Approval> approval = std::move(m_approval);
+    const WritePlan& plan = approval->plan;
+    Outcome outcome;
+    std::optional<Failure> failure;
+    std::set<const AreaWrite*> left;
+    for (const AreaWrite* area : writingOrder(plan)) {
+        if (!failure && writeArea(*area, name, outcome, failure)) {
+            outcome.storedAreas.push_back(area->area.sector);
+            // What the area takes is on the chip, and what it held of another's is gone.
+            for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
+                const bool settled = (area->area.begin <= moved->second && moved->second < area->area.end) ||
+                                     std::any_of(area->writes.begin(), area->writes.end(),
+                                                 [&](const ChipWrite& write) { return write.id == moved->first; });
+                moved = settled ? m_movedFrom.erase(moved) : std::next(moved);
+            }
+            continue;
+        }
+        left.insert(area);
+    }
+    m_expected.reset();
+    if (!failure) {
+        m_unfinished.reset();
+        m_touched.clear();
+        m_movedFrom.clear();
+        return outcome;
+    }
+
+    outcome.verified = false;
+    WritePlan rest;
+    for (const AreaWrite& area : plan) {
+        if (left.count(&area) != 0)
+            rest.push_back(area);
+    }
+    // The rest of the plan leaves the chip as the check expected.
+    approval->plan = rest;
+    m_approval = std::move(approval);
+    m_unfinished = std::move(rest);
+    reportLoss(*failure, held, name);
+    return outcome;
+}
+
+/// The areas in the order in which a write-back writes them: an area that takes a block from another before that
+/// one, so that a failure in between leaves the block on the chip; otherwise by sector. Where moves go round in a
+/// circle, no order keeps every block: the circle is broken at one of its own areas, and every area that takes a block
+/// from it still comes first.
+std::vector<const AreaWrite*> WriteBack::writingOrder(const WritePlan& plan) const
+{
+    const auto areaHolding = [&](std::uint32_t address) {
+        return std::find_if(plan.begin(), plan.end(), [&](const AreaWrite& area) {
+            return area.area.begin <= address && address < area.area.end;
+        });
+    };
+    std::vector<std::set<std::size_t>> takers(plan.size()); ///< by area: those that it has to come after
+    for (std::size_t to = 0; to < plan.size(); ++to) {
+        for (const ChipWrite& write : plan[to].writes) {
+            const auto moved = m_movedFrom.find(write.id);
+            const auto from = moved == m_movedFrom.end() ? plan.end() : areaHolding(moved->second);
+            if (from != plan.end() && from != plan.begin() + static_cast<std::ptrdiff_t>(to))
+                takers[static_cast<std::size_t>(from - plan.begin())].insert(to);
+        }
+    }
+    std::vector<const AreaWrite*> order;
+    std::vector<bool> placed(plan.size());
+    const auto firstTakerLeft = [&](std::size_t area) {
+        for (const std::size_t taker : takers[area]) {
+            if (!placed[taker])
+                return taker;
+        }
+        return plan.size();
+    };
+    while (order.size() < plan.size()) {
+        std::size_t next = plan.size();
+        for (std::size_t index = 0; index < plan.size() && next == plan.size(); ++index) {
+            if (!placed[index] && firstTakerLeft(index) == plan.size())
+                next = index;
+        }
+        if (next == plan.size()) {
+            // Every area left waits for another: following the takers from any of them comes back round a circle.
+            std::vector<std::size_t> path;
+            std::size_t area =
+                static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
+            while (std::find(path.begin(), path.end(), area) == path.end()) {
+                path.push_back(area);
+                area = firstTakerLeft(area);
+            }
+            next = *std::min_element(std::find(path.begin(), path.end(), area), path.end());
+        }
+        placed[next] = true;
+        order.push_back(&plan[next]);
+    }
+    return order;
+}
+
+bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure)
+{
+    if (area.erased && !eraseArea(area.area, failure)) {
+        // What the caller gave the store is not on the chip.
+        for (const ChipWrite& write : area.writes) {
+            if (write.inserted)
+                outcome.untaken.insert(write.id);
+        }
+        return false;
+    }
+    if (area.erased)
+        trace("erase sector", area.area.sector);
+
+    // The blocks behind one that does not read back stay where they are: on an EEPROM their old copies are still
+    // there, and on a flash a block written behind a gap would begin where no reading looks for it.
+    for (const ChipWrite& write : area.writes) {
+        const Bytes readBack = writeAndReadBack(write, name);
+        if (readBack == write.image) {
+            outcome.written.insert(write.id);
+            continue;
+        }
+        if (write.id != endBlockId)
+            outcome.misread[write.id] = readBack;
+        failure = Failure{area.area, std::nullopt, false, write.id};
+        if (area.erased) {
+            Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                            "The area of Sector = " + decimal(area.area.sector) + " in BGU : " + name +
+                                " was erased and is not stored whole: Datablock " + decimal(write.id) +
+                                " failed. The next write-back writes it again");
+        }
+        return false;
+    }
+    return true;
+}
+
+/// Whether the area reads erased afterwards. Writing to a flash only clears bits, so a block written where the erase
+/// failed would destroy what is still there: the area is not written, and its sectors behind are not erased.
+bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failure)
+{
+    int count = 0;
+    const std::uint32_t sectorSize = m_shape.sectorSize;
+    for (std::uint32_t address = area.begin; address < area.end; address += sectorSize) {
+        const std::uint32_t end = std::min(address + sectorSize, area.end);
+        const auto before = m_chip.values(address, end);
+        m_chip.sectorErase(address);
+        ++count;
+        Platform::clock()->sleep(erasePause * count * count);
+        Bytes bytes(end - address);
+        m_chip.readMemoryArray(address, bytes.data(), end - address);
+        touch(address, end);
+        const auto left =
+            std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
+        if (left != bytes.end()) {
+            bool lostSome = false;
+            for (std::size_t index = 0; index < bytes.size() && !lostSome; ++index)
+                lostSome = before[index] && *before[index] != bytes[index];
+            failure = Failure{area, static_cast<std::uint32_t>(address + (left - bytes.begin())), lostSome};
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Signals it when the chip holds something else afterwards.
+Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
+{
+    const auto size = static_cast<std::uint32_t>(write.image.size());
+    m_chip.writeMemoryArray(write.address, write.image.data(), size, true);
+    if (write.id >= firstSlowBlockId && write.id != endBlockId)
+        Platform::clock()->sleep(slowBlockPause);
+
+    Bytes readBack(size);
+    m_chip.readMemoryArray(write.address, readBack.data(), size);
+    touch(write.address, write.address + size);
+    if (readBack != write.image) {
+        Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(write.id) +
+                                                               " was not correct stored in BGU : " + name +
+                                                               " at Eeprom address = 0X" + hexadecimal(write.address) +
+                                                               " at Sector = " + decimal(write.sector));
+    }
+    trace("write DatablockId", write.id);
+    return readBack;
+}
+
+void WriteBack::touch(std::uint32_t begin, std::uint32_t end)
+{
+    m_touched.push_back({0, begin, end});
+    m_touched = joined(std::move(m_touched));
+}
+
+/// Names what the store holds and a fresh reading of the chip as the failure left it does not list so: the sectors
+/// whose content an erase took, and every other block by id.
+void WriteBack::reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name)
+{
+    const Listing now = readListing(m_chip.known(), m_shape, m_storeScans);
+    const auto listed = [&](std::uint32_t id, const HeldBlock& block) {
+        const auto found = now.blocks.find(id);
+        return found != now.blocks.end() && !found->second->isDatablockCorrupt() &&
+               found->second->getImage() == block.image;
+    };
+
+    // The sectors in front of the one that did not read erased are erased, and that one may have lost some of its
+    // bytes.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> lostSectors;
+    if (failure.unerased) {
+        const std::uint32_t first = failure.area.begin / m_shape.sectorSize;
+        const std::uint32_t sector = *failure.unerased / m_shape.sectorSize;
+        if (sector > first || failure.lostSome)
+            lostSectors = {first, failure.lostSome ? sector : sector - 1};
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Sector = " + decimal(sector) + " in BGU : " + name + " was not erased at Eeprom address = 0X" +
+                            hexadecimal(*failure.unerased) +
+                            ": nothing was written to the area of Sector = " + decimal(failure.area.sector) +
+                            (lostSectors ? ", and what " + sectors(lostSectors->first, lostSectors->second) +
+                                               " held is lost until the next write-back writes it again"
+                                         : ", which the next write-back writes again"));
+    }
+
+    // A block that moves into the area from another is not among what its sectors held.
+    for (const auto& [id, block] : held) {
+        const bool inLostSector = lostSectors && block.address && m_movedFrom.count(id) == 0 &&
+                                  *block.address / m_shape.sectorSize >= lostSectors->first &&
+                                  *block.address / m_shape.sectorSize <= lostSectors->second;
+        if (!block.good || id == failure.id || inLostSector || listed(id, block))
+            continue;
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Datablock with ID = " + decimal(id) + " in BGU : " + name +
+                            " is on the chip nowhere until the next write-back writes it");
+    }
+}
+
+void WriteBack::trace(const char* step, std::uint32_t number) const
+{
+    if (m_tracer.chkdbg(HwObject::HwProtocolTypeEeprom, HwObject::HwProtocolLevelInfo))
+        m_tracer.dbgout(QString::asprintf("writeVariantEepromData: %s: %u ", step, number));
+}
+
+} // namespace VqTolm
