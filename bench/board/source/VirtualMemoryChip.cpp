@@ -1,5 +1,7 @@
 #include <bench/VirtualMemoryChip.h>
 
+#include <utility>
+
 namespace VqTolm::Bench {
 
 namespace {
@@ -124,6 +126,8 @@ void VirtualMemoryChip::writePage()
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t& cell = m_memory[write.address / pageSize * pageSize + (write.address + i) % pageSize];
         cell = m_received[headerSize() + i] & (isFlash() ? cell : erased);
+        if (i == 0 && std::exchange(m_flipping, false))
+            cell ^= 0x02;
     }
 }
 
@@ -146,7 +150,8 @@ std::uint32_t VirtualMemoryChip::bytesCarriedOut(Operation operation, std::uint3
             --plan.count;
             if (plan.failure == Failure::Busy)
                 m_hanging = true;
-            carriedOut = plan.failure == Failure::Half ? count / 2 : 0;
+            m_flipping = plan.failure == Failure::Flip && operation == Operation::PageWrite;
+            carriedOut = m_flipping ? count : plan.failure == Failure::Half ? count / 2 : 0;
         }
     }
     return m_ignoringWrites ? 0 : carriedOut;

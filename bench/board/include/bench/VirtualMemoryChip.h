@@ -22,6 +22,7 @@ public:
         Busy,    ///< not carried out; every status read answers busy until the next other instruction, which ends it
         Nothing, ///< not carried out, and no sign of it
         Half,    ///< carried out on the first half only (an erase: the first half of the sector; a write: of its bytes)
+        Flip,    ///< a write carried out with bit 1 of its first byte inverted
     };
 
     static constexpr std::uint32_t sectorSize = 0x10000;
@@ -91,7 +92,8 @@ private:
     int m_busyReads = 0;
     bool m_ignoringWrites = false;
     bool m_stuck = false;
-    bool m_hanging = false; ///< after an operation that failed busy
+    bool m_hanging = false;  ///< after an operation that failed busy
+    bool m_flipping = false; ///< for the operation under way
     std::map<Operation, Failing> m_failing;
     std::vector<PageWrite> m_pageWrites;
     std::vector<std::uint32_t> m_erasedSectors;

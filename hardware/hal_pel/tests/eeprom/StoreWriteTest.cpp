@@ -467,6 +467,90 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
         expectTheRule(row);
 }
 
+/// A block belongs to the area where it lies, also where a reading finds it in the run of blocks of an earlier sector,
+/// or goes on at a later sector of its area: the write-back writes the plan that the check approved.
+TEST_F(StoreWrite, WritesEachBlockIntoTheAreaWhereItLies)
+{
+    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
+    // Sector 1 is full to its last byte, so a reading takes the block at the start of sector 2 as part of its run.
+    const Contents fullSector = {{0, joined({identImage("MWIF"), blockImage(11304, 40, 1), endMarker})},
+                                 {sectorSize, joined({blockImage(11310, 32768, 2), blockImage(11311, 32768, 3)})}};
+    const Contents runOver = {{0, flashStart},
+                              {sectorSize, joined({blockImage(11310, 8915, 1), blockImage(11311, 56621, 2)})},
+                              {2 * sectorSize, joined({eventCounterImage(20307, 40), endMarker})}};
+    // Behind damage in sector 9, the reading goes on at sector 10, which still is area 9.
+    Bytes damagedPayload = blockImage(12302, 40, 3);
+    damagedPayload[20] ^= 1;
+    const Contents restarted = {
+        {0, flashStart},
+        {9 * sectorSize, joined({blockImage(12300, 40, 1), changed(blockImage(12301, 40, 2), 2, 0x9999)})},
+        {10 * sectorSize, joined({damagedPayload, blockImage(12303, 40, 4), endMarker})}};
+    // Each block lies in the area of the other.
+    const Contents crossed = {{0, flashStart},
+                              {3 * sectorSize, joined({blockImage(12300, 40, 3), endMarker})},
+                              {9 * sectorSize, joined({blockImage(12040, 40, 4), endMarker})}};
+
+    const Row rows[] = {
+        {"a block that moves out of sector 0 into the sector behind a full one",
+         true,
+         false,
+         fullSector,
+         [](const Store& store) { accept(store, blockImage(100, 40, 5)); },
+         nullptr,
+         {100}},
+        {"the same with the repair scan",
+         true,
+         true,
+         fullSector,
+         [](const Store& store) { accept(store, blockImage(100, 40, 5)); },
+         nullptr,
+         {100}},
+        {"a block accepted into an area whose reading goes on at a later sector",
+         true,
+         false,
+         restarted,
+         [](const Store& store) { accept(store, blockImage(12304, 40, 5)); },
+         nullptr,
+         {12304}},
+        {"a block accepted into sector 0, while an area's reading goes on at a later sector",
+         true,
+         false,
+         restarted,
+         [](const Store& store) { accept(store, blockImage(100, 40, 5)); },
+         nullptr,
+         {100}},
+        {"a block that a reading takes into an earlier sector's run is removed after a change of that run",
+         true,
+         false,
+         runOver,
+         [](const Store& store) {
+             accept(store, blockImage(11310, 191, 5));
+             EXPECT_TRUE(store->removeDatablock(20307));
+         },
+         nullptr,
+         {11310, 20307}},
+        {"a block that a reading takes into an earlier sector's run is replaced",
+         true,
+         true,
+         runOver,
+         [](const Store& store) { insert(store, eventCounterImage(20307, 172)); },
+         nullptr,
+         {20307}},
+        {"blocks that move each into the area of the other",
+         true,
+         false,
+         crossed,
+         [](const Store& store) {
+             EXPECT_TRUE(store->insertDatablock(12041, newBlock(blockImage(12041, 40, 6)), true));
+             EXPECT_TRUE(store->writeVariantEepromData());
+         },
+         nullptr,
+         {12041}},
+    };
+    for (const Row& row : rows)
+        expectTheRule(row);
+}
+
 /// A chip that fails under a write keeps what the failure did not touch, and nothing is written where an erase failed.
 /// Once the chip works again, the next write-back writes what is left, and leaves the chip as the store holds it.
 class ChipFailure : public StoreWrite
@@ -517,7 +601,26 @@ void ChipFailure::expectTheRows(bool hanging)
         /// Once the chip works again; it succeeds.
         std::function<bool(const Store&)> retry;
         bool hangs = false;
+        /// What else the failure names, such as a block that a fresh reading no longer lists.
+        const char* alsoError = nullptr;
     };
+    const auto inserted = [](const Bytes& image) {
+        return [image](const Store& store) {
+            EXPECT_TRUE(store->insertDatablock(readField<std::uint16_t>(image, 0), newBlock(image), true));
+            return store->writeVariantEepromData();
+        };
+    };
+    const auto fsyn = [](std::initializer_list<Bytes> blocks) {
+        Bytes image = identImage("FSYN");
+        for (const Bytes& block : blocks)
+            image = joined({image, block});
+        return Contents{{0, joined({image, endMarker})}};
+    };
+    // A payload that holds the header of a counter, which a reading takes unchecked where it meets it.
+    Bytes carrier = blockImage(100, 120, 1);
+    const Bytes header{0x34, 0x2c, 0x10, 0x00};
+    std::copy(header.begin(), header.end(), carrier.begin() + 88);
+    carrier = sealed(carrier);
     const Row rows[] = {
         {"an erase that hangs",
          true,
@@ -663,6 +766,97 @@ void ChipFailure::expectTheRows(bool hanging)
          std::nullopt,
          {15020, 15021},
          writtenBack},
+        {"the sectors behind a first sector that is not erased",
+         true,
+         {{0, flashStart},
+          {9 * sectorSize, joined({blockImage(12300, 40, 1), endMarker})},
+          {10 * sectorSize, joined({blockImage(12301, 40, 2), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 0, 1); },
+         accepted(blockImage(12302, 40, 3)),
+         "Sector = 9 in BGU : MWIF was not erased at Eeprom address = 0X90000: nothing was written to the area of "
+         "Sector = 9, which the next write-back writes again",
+         EepromArea{9, 9 * sectorSize, 12 * sectorSize},
+         {},
+         writtenBack},
+        {"blocks that move each into the one-sector area of the other",
+         true,
+         {{0, flashStart},
+          {sectorSize, joined({blockImage(11304, 40, 1), endMarker})},
+          {2 * sectorSize, joined({blockImage(11310, 40, 2), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 1, 1); },
+         inserted(blockImage(11311, 40, 3)),
+         "Datablock with ID = 11304 in BGU : MWIF is on the chip nowhere until the next write-back writes it",
+         EepromArea{2, 2 * sectorSize, 3 * sectorSize},
+         {11304},
+         writtenBack},
+        // Area 1 gives up a block to area 9, which lies on a circle with area 3: area 9 is written before area 1.
+        {"a block that moves into a circle of moves from outside it",
+         true,
+         {{0, flashStart},
+          {sectorSize, joined({blockImage(11310, 40, 1), blockImage(12307, 40, 2), endMarker})},
+          {3 * sectorSize, joined({blockImage(12040, 40, 3), blockImage(12300, 40, 4), endMarker})},
+          {9 * sectorSize, joined({blockImage(12301, 40, 5), blockImage(12043, 40, 6), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 4, 1); },
+         inserted(blockImage(52000, 40, 7)),
+         "Sector = 9 in BGU : MWIF was not erased at Eeprom address = 0X90000",
+         EepromArea{9, 9 * sectorSize, 12 * sectorSize},
+         {12300},
+         writtenBack,
+         false,
+         "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        {"an erase that takes the identity block",
+         true,
+         {{0, joined({identImage("MWIF"), blockImage(100, 40, 1), endMarker})},
+          {0x9000, {0x12, 0x34}},
+          {sectorSize, joined({blockImage(11310, 40, 2), endMarker})},
+          {3 * sectorSize, joined({blockImage(12040, 40, 3), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Half, 0, 1); },
+         inserted(blockImage(200, 40, 4)),
+         "nothing was written to the area of Sector = 0, and what Sector = 0 held is lost until the next write-back "
+         "writes it again",
+         EepromArea{0, 0, sectorSize},
+         {2, 100, 11310, 12040},
+         writtenBack,
+         false,
+         "Datablock with ID = 12040 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        {"an EEPROM write that stops at the block that fails",
+         false,
+         fsyn({blockImage(100, 40, 1), blockImage(200, 40, 2), blockImage(300, 40, 3)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 2); },
+         inserted(blockImage(100, 44, 4)),
+         "Datablock with ID = 200 was not correct stored in BGU : FSYN at Eeprom address = 0X58",
+         std::nullopt,
+         {100, 200, 300},
+         writtenBack,
+         false,
+         "Datablock with ID = 300 in BGU : FSYN is on the chip nowhere until the next write-back writes it"},
+        {"an EEPROM write that leaves a header in the old bytes",
+         false,
+         fsyn({carrier, blockImage(200, 60, 2)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 3); },
+         inserted(blockImage(100, 80, 3)),
+         "Datablock with ID = 200 was not correct stored in BGU : FSYN at Eeprom address = 0X7c",
+         std::nullopt,
+         {100, 200},
+         writtenBack},
+        {"an EEPROM write that flips a bit of a counter's id",
+         false,
+         fsyn({blockImage(100, 120, 1), eventCounterImage(30001, 40), blockImage(200, 60, 2)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Flip, 3, 1); },
+         inserted(blockImage(100, 80, 3)),
+         "Datablock with ID = 30001 was not correct stored in BGU : FSYN at Eeprom address = 0X7c",
+         std::nullopt,
+         {100, 30001, 200},
+         writtenBack},
+        {"an EEPROM write behind a damaged block that takes half of each page",
+         false,
+         fsyn({changed(blockImage(300, 60, 1), 12, 0xDEAD)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Half, 0); },
+         inserted(blockImage(100, 40, 2)),
+         "Datablock with ID = 100 was not correct stored in BGU : FSYN at Eeprom address = 0X68",
+         std::nullopt,
+         {},
+         writtenBack},
     };
     for (const Row& row : rows) {
         if (row.hangs != hanging)
@@ -678,7 +872,11 @@ void ChipFailure::expectTheRows(bool hanging)
         row.failing(chip);
 
         EXPECT_FALSE(row.step(store));
-        EXPECT_THAT(takeErrors(), HasSubstr(row.error));
+        const std::string errors = takeErrors();
+        EXPECT_THAT(errors, HasSubstr(row.error));
+        if (row.alsoError) {
+            EXPECT_THAT(errors, HasSubstr(row.alsoError));
+        }
         if (row.unwritten) {
             for (const Chip::PageWrite& write : chip.pageWrites()) {
                 EXPECT_FALSE(write.address < row.unwritten->end && write.address + write.count > row.unwritten->begin)
@@ -688,8 +886,13 @@ void ChipFailure::expectTheRows(bool hanging)
         chip.stopFailing();
         const Listing failed = freshListings(device)[0];
         for (const auto& [id, image] : before.good) {
-            if (row.lost.count(id) == 0) {
-                EXPECT_EQ(imageIn(failed, id), image) << "block " << id;
+            if (row.lost.count(id) != 0)
+                continue;
+            EXPECT_EQ(imageIn(failed, id), image) << "block " << id;
+            // Where the chip still holds the block, the store does not take it for damaged.
+            const HwDatablock* block = store->getDatablock(id, nullptr);
+            if (block && block->getImage() == image) {
+                EXPECT_FALSE(block->isDatablockCorrupt()) << "block " << id;
             }
         }
 
