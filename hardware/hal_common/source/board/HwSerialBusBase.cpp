@@ -91,6 +91,14 @@ HwSSerialBusDeviceBoardSettings HwSerialBusBase::getControllerSettings(HwESerial
     return index < m_settings.size() ? m_settings[index] : HwSSerialBusDeviceBoardSettings();
 }
 
+HwESerialBusDevice HwSerialBusBase::placeOf(HwESerialBusDevice device) const
+{
+    HwSBoardRecord record{};
+    if (!findBoardRecord(device, record) || record.busSlot >= noSerialBusSlot)
+        return device;
+    return serialBusDeviceAt(record.busSlot, static_cast<std::uint32_t>(record.word1) % serialBusSubSlotCount);
+}
+
 bool HwSerialBusBase::buildSerialHeader(HwESerialBusDevice device, HwESerialBusSubAddr subAddress, unsigned wordCount,
                                         HwESerialBusRequest request, std::uint32_t& commandWord,
                                         std::uint32_t& addressWord) const

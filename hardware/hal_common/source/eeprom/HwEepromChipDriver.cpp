@@ -82,7 +82,7 @@ void HwEepromChipDriver::pollWriteInProcess()
     // A time-out leaves the chip busy, so a write that did not wait is still waited for.
     if (poll("pollWriteInProcess", "finishing the last write request on",
              [this] { return (readStatusRegister() & statusWriteInProgress) == 0; }))
-        m_writeMayBeGoingOn = false;
+        setWriteMayBeGoingOn(false);
 }
 
 void HwEepromChipDriver::endWrite(bool wait)
@@ -90,12 +90,12 @@ void HwEepromChipDriver::endWrite(bool wait)
     if (wait)
         pollWriteInProcess();
     else
-        m_writeMayBeGoingOn = true;
+        setWriteMayBeGoingOn(true);
 }
 
 void HwEepromChipDriver::awaitUnfinishedWrite()
 {
-    if (m_writeMayBeGoingOn)
+    if (writeMayBeGoingOn())
         pollWriteInProcess();
 }
 

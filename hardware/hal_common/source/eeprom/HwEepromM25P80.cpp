@@ -40,6 +40,19 @@ void HwEepromM25P80::writeToDevice(const Bytes& message)
     m_device->write(message.data(), static_cast<std::uint32_t>(message.size()));
 }
 
+bool HwEepromM25P80::writeMayBeGoingOn()
+{
+    return m_device ? m_device->unfinishedWrites().mayBeWriting({}) : HwEepromChipDriver::writeMayBeGoingOn();
+}
+
+void HwEepromM25P80::setWriteMayBeGoingOn(bool mayBe)
+{
+    if (m_device)
+        m_device->unfinishedWrites().setMayBeWriting({}, mayBe);
+    else
+        HwEepromChipDriver::setWriteMayBeGoingOn(mayBe);
+}
+
 void HwEepromM25P80::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
 {
     if (!m_device) {

@@ -45,6 +45,23 @@ bool HwSerialBusEepromInterface::allDataWritten()
     return !m_bus || m_bus->isWriteFifoEmpty(0);
 }
 
+/// A board's chip may be reached by its slot and by its place, and the two are one chip.
+UnfinishedWrites::Chip HwSerialBusEepromInterface::chip() const
+{
+    return {static_cast<std::uint32_t>(m_bus->placeOf(m_device)), static_cast<std::uint32_t>(m_subDevice)};
+}
+
+bool HwSerialBusEepromInterface::writeMayBeGoingOn()
+{
+    return m_bus && m_bus->unfinishedWrites().mayBeWriting(chip());
+}
+
+void HwSerialBusEepromInterface::setWriteMayBeGoingOn(bool mayBe)
+{
+    if (m_bus)
+        m_bus->unfinishedWrites().setMayBeWriting(chip(), mayBe);
+}
+
 void HwSerialBusEepromInterface::setChipSelect()
 {
     m_address = 0;

@@ -1,6 +1,8 @@
 #include "GeneratorFixture.h"
 
+#include <dresk/HwDatablockEventCount.h>
 #include <hal/IHwCommonCmdsIfc.h>
+#include <hal/IHwVariantEeprom.h>
 #include <message/CDbNumberArrays.h>
 #include <message/CDbScalars.h>
 #include <testing/ManualClock.h>
@@ -163,6 +165,32 @@ TEST_F(DatablockServices, BlankBoardGetsItsIdentityThroughItsPlaceOnTheBus)
 
     write(place, joined({endMarker, ident, endMarker}));
     EXPECT_TRUE(chipBeginsWith(381, joined({ident, endMarker, Bytes(4, 0xFF)})));
+}
+
+/// A board's chip is reached by the board's slot and by its place on the bus. A counter's change does not wait for the
+/// chip, so a store that opens the chip by the other name right after it waits before it reads.
+TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForACounterChangeMadeThroughThePlace)
+{
+    HwDatablockEventCount counter;
+    counter.setData(blockImage(11320, 20, 0).data(), 20);
+    plugIn(detectorDevice, "DET", 0, counter.getImage());
+    ASSERT_EQ(bringUp(), 0);
+    IHwVariantEeprom* byPlace = repository().getHwVariantEeprom(HwEDeviceBoard::DET, 0, 0);
+    ASSERT_TRUE(byPlace);
+    EXPECT_TRUE(byPlace->updateEventCountByte(&counter, 13, 0x44));
+
+    board.clearLogs();
+    const std::unique_ptr<IHwVariantEeprom> bySlot(
+        repository().createHwVariantEepromOnSerialBus(HwESerialBusDevice{BoardSlot::detector}));
+    const auto transfers = board.serialBus().transfers();
+    const auto first = std::find_if(transfers.begin(), transfers.end(), [](const Bench::SerialTransfer& transfer) {
+        return transfer.device == detectorDevice;
+    });
+    ASSERT_NE(first, transfers.end());
+    EXPECT_THAT(first->words, ElementsAre(0x0500));
+    const HwDatablock* reread = bySlot->getDatablock(11320, nullptr);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
 TEST_F(DatablockServices, ProductIndexOfTheMotherboardIsRewritten)

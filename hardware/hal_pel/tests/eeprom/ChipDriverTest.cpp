@@ -24,16 +24,27 @@ public:
     explicit SpiMaster(VirtualMemoryChip& chip) : m_chip(chip) {}
     ~SpiMaster() override { EXPECT_EQ(m_locks, 0); }
 
-    void shiftByte() override { m_byte = m_selected ? m_chip.shift(m_byte) : 0; }
     std::uint8_t readByte() override { return m_byte; }
     void setClockFrequency(HwEEepromClock) override {}
-    void setChipSelect(HwESpiDevice) override { m_selected = true; }
     void writeByte(std::uint8_t value) override { m_byte = value; }
     void lock() override { ++m_locks; }
     void unlock() override { --m_locks; }
     std::uint32_t getTransferBufferSize() override { return 104; }
     std::uint32_t getMaxReadSize() override { return 50; }
     void write(const std::uint8_t* bytes, std::uint32_t count) override { transfer(bytes, count, nullptr, 0); }
+
+    void setChipSelect(HwESpiDevice) override
+    {
+        m_selected = true;
+        m_instructionNext = true;
+    }
+
+    void shiftByte() override
+    {
+        if (m_selected && std::exchange(m_instructionNext, false))
+            note(m_byte);
+        m_byte = m_selected ? m_chip.shift(m_byte) : 0;
+    }
 
     void resetChipSelect() override
     {
@@ -44,9 +55,7 @@ public:
     void transfer(const std::uint8_t* transmit, std::uint32_t transmitCount, std::uint8_t* receive,
                   std::uint32_t receiveCount) override
     {
-        // A poll is one entry, however many status reads it takes.
-        if (transmit[0] != statusRead || instructions.empty() || instructions.back() != statusRead)
-            instructions.push_back(transmit[0]);
+        note(transmit[0]);
         Bytes answer(transmitCount);
         std::transform(transmit, transmit + transmitCount, answer.begin(),
                        [this](std::uint8_t value) { return m_chip.shift(value); });
@@ -55,13 +64,21 @@ public:
     }
 
     static constexpr std::uint8_t statusRead = 0x05;
-    /// The instruction of each transfer of the SPI-device path.
+    /// The instruction of each transaction, on either path.
     Bytes instructions;
 
 private:
+    void note(std::uint8_t instruction)
+    {
+        // A poll is one entry, however many status reads it takes.
+        if (instruction != statusRead || instructions.empty() || instructions.back() != statusRead)
+            instructions.push_back(instruction);
+    }
+
     VirtualMemoryChip& m_chip;
     std::uint8_t m_byte = 0;
     bool m_selected = false;
+    bool m_instructionNext = false;
     int m_locks = 0;
 };
 
@@ -150,20 +167,23 @@ TEST_F(ChipDriver, FlashOnAnSpiDeviceWaitsOnlyForAWriteThatDidNot)
 {
     HwEepromM25P80 driver(&repository(), &flashMaster);
     Bytes bytes(120);
-    // A new driver does not know whether another one has just left the chip writing.
+    // Nothing has written the chip, so even a new driver reads at once.
     driver.readMemoryArray(0x30000, bytes.data(), 120);
     driver.readMemoryArray(0x30000, bytes.data(), 120);
-    EXPECT_THAT(flashMaster.instructions, ElementsAre(0x05, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03));
+    EXPECT_THAT(flashMaster.instructions, ElementsAre(0x03, 0x03, 0x03, 0x03, 0x03, 0x03));
 
     flashMaster.instructions.clear();
     driver.writeMemoryArray(0x30000, bytes.data(), 10, true);
     driver.writeMemoryArray(0x30100, bytes.data(), 10, false);
     driver.writeMemoryArray(0x30200, bytes.data(), 10, false);
-    driver.readMemoryArray(0x30000, bytes.data(), 10);
+    // A new driver waits for what the other one left going on, and the other one then knows the chip idle.
+    HwEepromM25P80 next(&repository(), &flashMaster);
+    next.readMemoryArray(0x30000, bytes.data(), 10);
+    next.readMemoryArray(0x30000, bytes.data(), 10);
     driver.readMemoryArray(0x30000, bytes.data(), 10);
     // Write enable 06, write 02, status poll 05, read 03.
     EXPECT_THAT(flashMaster.instructions,
-                ElementsAre(0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x03, 0x03));
+                ElementsAre(0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x06, 0x02, 0x05, 0x03, 0x03, 0x03));
 }
 
 TEST_F(ChipDriver, WriteThatDoesNotWaitIsFinishedBeforeTheNextAccess)
@@ -202,10 +222,10 @@ TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
     // The EEPROM shows the wait for a write, as the flash on this bus waits for every write at once.
     std::uint8_t buffer[28];
     const Driver eeprom = eepromOnSerialBus();
-    const auto expectRead = [&](const char* when, bool polled) {
+    const auto expectRead = [&](HwEepromBaseDevice& driver, const char* when, bool polled) {
         SCOPED_TRACE(when);
         board.clearLogs();
-        eeprom->readMemoryArray(0x0123, buffer, 1);
+        driver.readMemoryArray(0x0123, buffer, 1);
         const auto transfers = board.serialBus().transfers();
         ASSERT_FALSE(transfers.empty());
         EXPECT_EQ(transfers.size() > 1, polled);
@@ -213,14 +233,18 @@ TEST_F(ChipDriver, SerialBusTransfersHaveTheChipsFormat)
             EXPECT_THAT(transfers[i].words, ElementsAre(0x0500));
         EXPECT_THAT(transfers.back().words, ElementsAre(0x0301, 0x2300));
     };
-    expectRead("by a new driver", true);
-    expectRead("after a read", false);
+    expectRead(*eeprom, "by a new driver of a chip that nothing wrote", false);
+    expectRead(*eeprom, "after a read", false);
     eeprom->writeMemoryArray(0x0120, buffer, 2, false);
-    expectRead("after a write that did not wait", true);
-    expectRead("after the chip was found idle", false);
+    expectRead(*eeprom, "after a write that did not wait", true);
+    expectRead(*eeprom, "after the chip was found idle", false);
+    eeprom->writeMemoryArray(0x0120, buffer, 2, false);
+    expectRead(*eepromOnSerialBus(), "by a new driver after another one's write that did not wait", true);
+    expectRead(*eeprom, "by the other one after the new one found the chip idle", false);
 
+    // The flash is another chip, which the EEPROM's write does not hold up.
+    eeprom->writeMemoryArray(0x0120, buffer, 2, false);
     const Driver driver = flashOnSerialBus();
-    driver->readMemoryArray(0, buffer, 1);
     board.clearLogs();
     driver->readMemoryArray(0x012345, buffer, sizeof(buffer));
     const auto transfers = board.serialBus().transfers();
@@ -293,6 +317,36 @@ TEST_F(ChipDriver, TimeoutIsReportedOnceByEitherChipOnEitherBus)
         EXPECT_FALSE(test.driver->takeReportedFailure());
     }
     EXPECT_THAT(takeErrors(), testing::HasSubstr("waiting for finishing the last write request on the spi eeprom."));
+}
+
+TEST_F(ChipDriver, ReadAfterAPollThatTimedOutWaitsAgain)
+{
+    struct Case
+    {
+        Driver driver;
+        Chip& chip;
+        SpiMaster& master;
+    };
+    // Only the EEPROM, and the flash on an SPI device, leave a write going on.
+    const Case cases[] = {
+        {Driver(repository().createHwXircorX25xxOnSpi(&eepromMaster, HwESpiDevice{0}, 16)), *eeprom, eepromMaster},
+        {std::make_unique<HwEepromM25P80>(&repository(), &flashMaster), *flash, flashMaster},
+    };
+    const Bytes pattern = {1, 2, 3, 4};
+    for (const Case& test : cases) {
+        test.driver->writeMemoryArray(0x100, pattern.data(), 4, false);
+        test.chip.setStuck(true);
+        test.master.instructions.clear();
+        Bytes read(4);
+        test.driver->readMemoryArray(0x100, read.data(), 4);
+        EXPECT_TRUE(test.driver->takeReportedFailure());
+
+        test.chip.setStuck(false);
+        test.driver->readMemoryArray(0x100, read.data(), 4);
+        EXPECT_EQ(read, pattern);
+        EXPECT_THAT(test.master.instructions, ElementsAre(0x05, 0x03, 0x05, 0x03));
+    }
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("pollWriteInProcess()"));
 }
 
 TEST_F(ChipDriver, FlashWriteThatHangsEndsInATimeoutAndTheNextWriteWorks)

@@ -579,6 +579,51 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
     EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
+/// A counter's change does not wait for the chip, and a busy chip answers a read with FF. A store that opens a chip
+/// reads it at once, so it waits first where a change of another store may still be going on, and only there.
+TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
+{
+    HwDatablockEventCount counter;
+    counter.setData(blockImage(11320, 20, 0).data(), 20);
+    eeprom->load(44, joined({counter.getImage(), voltages, endMarker}));
+    const struct
+    {
+        const char* before;
+        std::uint8_t counterValue; ///< 0: no change
+        HwESerialBusDevice opened;
+        bool waits;
+    } cases[] = {
+        {"nothing wrote the chip", 0, eepromDevice, false},
+        {"another store changed a counter on the chip", 0x44, eepromDevice, true},
+        {"another store changed a counter on another chip of the bus", 0x45, flashDevice, false},
+    };
+    const auto isStatusRead = [](const Bench::SerialTransfer& transfer) {
+        return transfer.words == std::vector<std::uint16_t>{0x0500};
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.before);
+        const Store other = open(eepromDevice);
+        if (test.counterValue != 0) {
+            EXPECT_TRUE(other->updateEventCountByte(&counter, 13, test.counterValue));
+        }
+        board.clearLogs();
+        const Store store = open(test.opened);
+
+        const auto transfers = board.serialBus().transfers();
+        const auto firstRead = std::find_if_not(transfers.begin(), transfers.end(), isStatusRead);
+        EXPECT_EQ(firstRead != transfers.begin(), test.waits);
+        // Then every transfer is one whole read: the read instruction, the address and the data.
+        ASSERT_NE(firstRead, transfers.end());
+        for (auto transfer = firstRead; transfer != transfers.end(); ++transfer)
+            EXPECT_EQ(transfer->words.at(0) >> 8, 0x03);
+        if (test.opened == eepromDevice) {
+            const HwDatablock* reread = store->getDatablock(11320, nullptr);
+            ASSERT_NE(reread, nullptr);
+            EXPECT_EQ(reread->getImage(), other->getDatablock(11320, nullptr)->getImage());
+        }
+    }
+}
+
 /// A reading takes a block's id and size from the first bytes of its header, so a counter's change may not reach them;
 /// the rest of the header is the counter's like its data.
 TEST_F(StoreUpdate, ACounterChangeCannotReachItsBlocksIdOrSize)

@@ -58,6 +58,8 @@ public:
 
     /// Those of an absent device for a number that is none.
     HwSSerialBusDeviceBoardSettings getControllerSettings(HwESerialBusDevice device) const;
+    /// A board's slot is its record's place; a board without a place on the bus, or no board, gives the device.
+    HwESerialBusDevice placeOf(HwESerialBusDevice device) const override;
 
     /// False when the device or the sub-address does not exist.
     bool buildSerialHeader(HwESerialBusDevice device, HwESerialBusSubAddr subAddress, unsigned wordCount,

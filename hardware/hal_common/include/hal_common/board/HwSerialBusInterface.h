@@ -1,6 +1,7 @@
 #pragma once
 
 #include <hal/HwEnumerations.h>
+#include <hal_common/eeprom/UnfinishedWrites.h>
 #include <sostra/HwHalObject.h>
 
 #include <cstdint>
@@ -76,10 +77,20 @@ public:
     virtual int writeBlock(const STRUCT_LISTMODE_ENTRY*, unsigned, unsigned) { return 0; }
     virtual bool isWriteFifoEmpty(unsigned) { return true; }
     virtual HwESerialBusDevice getBusDevice() { return HwESerialBusDevice::None; }
+    /// The direct number of the place where the device sits, which is the same whether the device is named by that
+    /// number or by its board's slot. A master that cannot tell gives the device itself.
+    virtual HwESerialBusDevice placeOf(HwESerialBusDevice device) const { return device; }
+
+    /// Of the EEPROMs and flashes on this bus, by the place of their device and their sub-device. All stores of a
+    /// board reach its chips through this one master.
+    UnfinishedWrites& unfinishedWrites() { return m_unfinishedWrites; }
 
     /// Keeps other threads off the bus across several transfers. Calls nest; see HwSerialBusLock.
     virtual void lockSerialBus() = 0;
     virtual void unlockSerialBus() = 0;
+
+private:
+    UnfinishedWrites m_unfinishedWrites;
 };
 
 /// Holds the serial bus for a scope.

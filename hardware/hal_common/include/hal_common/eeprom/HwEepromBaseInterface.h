@@ -37,6 +37,11 @@ public:
     /// Around an operation of several transactions.
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
+
+    /// Whether the chip may still be busy with a write that did not wait for it. This is the chip's state, which the
+    /// bus keeps (see UnfinishedWrites), so that every driver of the chip sees it.
+    virtual bool writeMayBeGoingOn() = 0;
+    virtual void setWriteMayBeGoingOn(bool mayBe) = 0;
 };
 
 } // namespace VqTolm

@@ -72,6 +72,10 @@ protected:
     /// Signals a timeout and returns false when the condition never comes true. In simulation nothing is waited for.
     bool poll(const char* operation, const char* awaited, const std::function<bool()>& condition);
 
+    /// The chip's, which its bus keeps, so that a driver that a store has just made knows what another one left.
+    virtual bool writeMayBeGoingOn() { return m_bus->writeMayBeGoingOn(); }
+    virtual void setWriteMayBeGoingOn(bool mayBe) { m_bus->setWriteMayBeGoingOn(mayBe); }
+
     const std::unique_ptr<HwEepromBaseInterface> m_bus;
 
 private:
@@ -80,7 +84,6 @@ private:
     const char* const m_sourceFile;
     const bool m_simulation;
     HwEEepromClock m_clock = HwEEepromClock::Default;
-    bool m_writeMayBeGoingOn = true; ///< at first, as another driver may just have left the chip writing
     bool m_failureReported = false;
 };
 

@@ -28,6 +28,10 @@ public:
     void setWriteEnableLatch();
     void resetWriteEnableLatch();
 
+protected:
+    bool writeMayBeGoingOn() override;
+    void setWriteMayBeGoingOn(bool mayBe) override;
+
 private:
     static Bytes messageOf(Instruction instruction, std::uint32_t address);
     void writeToDevice(const Bytes& message);

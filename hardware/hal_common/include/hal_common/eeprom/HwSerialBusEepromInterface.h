@@ -2,6 +2,7 @@
 
 #include <hal/HwEnumerations.h>
 #include <hal_common/eeprom/HwEepromBaseInterface.h>
+#include <hal_common/eeprom/UnfinishedWrites.h>
 
 namespace VqTolm {
 
@@ -25,11 +26,15 @@ public:
     void writeInstruction(std::uint8_t instruction, bool immediate, bool singleByte, bool addressFollows) override;
     void Lock() override {}
     void Unlock() override {}
+    /// Without a bus nothing is written, so nothing can be going on.
+    bool writeMayBeGoingOn() override;
+    void setWriteMayBeGoingOn(bool mayBe) override;
 
 private:
     using Words = std::vector<std::uint16_t>;
 
     static unsigned getPath(HwESerialBusDevice device);
+    UnfinishedWrites::Chip chip() const;
     Bytes instructionAndAddress() const;
     void sendBytes(const Bytes& bytes);
     void sendInByteMode(const Words& words);

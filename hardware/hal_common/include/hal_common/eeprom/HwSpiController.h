@@ -2,6 +2,7 @@
 
 #include <hal/HwEnumerations.h>
 #include <hal_common/eeprom/HwEepromBaseDevice.h>
+#include <hal_common/eeprom/UnfinishedWrites.h>
 
 namespace VqTolm {
 
@@ -20,6 +21,12 @@ public:
     virtual void writeByte(std::uint8_t value) = 0;
     virtual void lock() = 0;
     virtual void unlock() = 0;
+
+    /// Of the chips that it selects, by device.
+    UnfinishedWrites& unfinishedWrites() { return m_unfinishedWrites; }
+
+private:
+    UnfinishedWrites m_unfinishedWrites;
 };
 
 /// A chip on an SPI master that takes whole messages.
@@ -34,6 +41,12 @@ public:
                           std::uint32_t receiveCount) = 0;
     virtual std::uint32_t getTransferBufferSize() = 0;
     virtual std::uint32_t getMaxReadSize() = 0;
+
+    /// Of its one chip, which is UnfinishedWrites::Chip() there.
+    UnfinishedWrites& unfinishedWrites() { return m_unfinishedWrites; }
+
+private:
+    UnfinishedWrites m_unfinishedWrites;
 };
 
 class HwSpiEeprom

@@ -21,8 +21,11 @@ public:
     void writeInstruction(std::uint8_t instruction, bool, bool, bool) override { exchange(instruction); }
     void Lock() override { m_controller.lock(); }
     void Unlock() override { m_controller.unlock(); }
+    bool writeMayBeGoingOn() override { return m_controller.unfinishedWrites().mayBeWriting(chip()); }
+    void setWriteMayBeGoingOn(bool mayBe) override { m_controller.unfinishedWrites().setMayBeWriting(chip(), mayBe); }
 
 private:
+    UnfinishedWrites::Chip chip() const { return {static_cast<std::uint32_t>(m_device), 0}; }
     void exchange(std::uint8_t value);
 
     HwSpiController& m_controller;
