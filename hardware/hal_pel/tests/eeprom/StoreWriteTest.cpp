@@ -1063,6 +1063,64 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_TRUE(eeprom->contents() == damagedIdentity);
 }
 
+/// A write-back that failed is finished only where the chip holds what the store knows of it: where another store has
+/// written since, the rest is not written, and what the other store wrote stays.
+TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrote)
+{
+    using Operation = Chip::Operation;
+    using Failure = Chip::Failure;
+    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
+    struct Case
+    {
+        const char* what;
+        bool onFlash;
+        Contents contents;
+        Operation failing;
+        std::function<void(const Store&)> step;
+        /// What the other store writes once the chip works again.
+        Bytes other;
+    };
+    const Case cases[] = {
+        {"another store's block in an area that the rest erases",
+         true,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12041, 40, 1), endMarker})}},
+         Operation::Erase,
+         [](const Store& store) { accept(store, blockImage(12042, 40, 2)); },
+         blockImage(12040, 40, 3)},
+        {"another store's copy of a block that the caller removed",
+         true,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), endMarker})}},
+         Operation::Erase,
+         [](const Store& store) { EXPECT_FALSE(store->removeDatablock(12040)); },
+         blockImage(12040, 60, 3)},
+        {"another store's block behind the end marker that the rest writes",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
+         Operation::PageWrite,
+         [](const Store& store) { accept(store, blockImage(15021, 100, 3)); },
+         blockImage(20001, 40, 4)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip& chip = test.onFlash ? *flash : *eeprom;
+        const HwESerialBusDevice device = test.onFlash ? flashDevice : eepromDevice;
+        refill(chip, test.contents);
+        const Store store = open(device);
+        chip.fail(test.failing, Failure::Nothing, 0);
+        test.step(store);
+        chip.stopFailing();
+        insert(open(device), test.other);
+        takeErrors();
+        const std::uint32_t otherId = readField<std::uint16_t>(test.other, 0);
+        ASSERT_EQ(intactImage(open(device), otherId), test.other);
+        const Bytes meanwhile = chip.contents();
+
+        EXPECT_FALSE(store->writeVariantEepromData());
+        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip at Eeprom address 0X"));
+        EXPECT_TRUE(chip.contents() == meanwhile);
+    }
+}
+
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
 {
     const Store store(repository().createHwVariantEeprom(HwEDeviceBoard::FSYN));
