@@ -1,21 +1,21 @@
 """Measures the built program against references taken in the same run. Usage: benchmark.py BUILD-FOLDER"""
 
-import ctypes
 import itertools
 import multiprocessing
 import os
 import pathlib
-import select
 import socket
 import statistics
 import subprocess
 import sys
 import time
 
-from desk import EXPAND, MAIN_WINDOW, PRINT, Desk, open_instrument, wait_for
+from desk import BOUND, EXPAND, MAIN_WINDOW, PRINT, X_CLIENT, Desk, open_instrument, read_line, wait_for
 
 SETTINGS = 100_000
 IDLE_SECONDS = 10
+# Each of the programs below takes a few seconds on a quiet machine.
+PROGRAM_SECONDS = 300
 
 
 def report(what, value, limit, detail=""):
@@ -38,23 +38,15 @@ def processor_seconds(process):
 
 def first_window(desk, start):
     """Milliseconds until the program's window is on the screen, and its memory a little later."""
-    substructure_notify_mask, map_notify = 1 << 19, 19
-    with desk.x_connection() as (x11, display):
-        x11.XSelectInput(display, ctypes.c_ulong(x11.XDefaultRootWindow(display)),
-                         ctypes.c_long(substructure_notify_mask))
-        x11.XSync(display, 1)
-        begin = time.perf_counter()
-        process = start()
-        event = (ctypes.c_int * 48)()
-        while event[0] != map_notify:
-            if not x11.XPending(display) and not select.select([x11.XConnectionNumber(display)], [], [], 60)[0]:
-                raise TimeoutError("a window")
-            x11.XNextEvent(display, event)
-        elapsed = time.perf_counter() - begin
+    watch = desk.start(*X_CLIENT, "watch")
+    read_line(watch, "the X server to report mapped windows")
+    begin = time.perf_counter()
+    process = start()
+    elapsed = float(read_line(watch, "a window to be mapped")) - begin
+    desk.end(watch)
     time.sleep(0.5)
     memory = resident_mib(process)
-    process.terminate()
-    process.wait()
+    desk.end(process)
     return elapsed * 1e3, memory
 
 
@@ -110,7 +102,7 @@ def measure_remote_control(desk):
         assert ours.query(":SYST:ERR?") == '0, "No error"'
 
     desk.close_window(MAIN_WINDOW)
-    assert vantor.wait() == 0
+    assert vantor.wait(BOUND) == 0
 
 
 def measure_tuning_table(desk):
@@ -127,7 +119,7 @@ def measure_tuning_table(desk):
 
 
 def measure_trace(desk):
-    figures = desk.start(desk.build / "bench" / "trace-benchmark").stdout.read().split()
+    figures = desk.run(desk.build / "bench" / "trace-benchmark", seconds=PROGRAM_SECONDS).split()
     first, last, growth, switched_off, formatted = map(float, figures)
     report_ratio("last / first 100,000 of a million traces", last, first, "ms", 1.5)
     report("growth over the last 500,000 traces, MiB", growth, 1)
@@ -135,7 +127,7 @@ def measure_trace(desk):
 
 
 def measure_store(desk):
-    figures = list(map(float, desk.start(desk.build / "bench" / "store-benchmark").stdout.read().split()))
+    figures = list(map(float, desk.run(desk.build / "bench" / "store-benchmark", seconds=PROGRAM_SECONDS).split()))
     for what, (reading, crc) in zip(("one byte", "random bytes"), (figures[0:2], figures[2:4])):
         report_ratio(f"damaged 256 kB flash, {what} / CRC-32", reading, crc, "ms", 100)
     twins, no_twins = figures[4:6]
@@ -147,7 +139,7 @@ def measure_store(desk):
 
 
 def measure_progress_listener(desk):
-    figures = desk.start(desk.build / "bench" / "progress-listener-benchmark").stdout.read().split()
+    figures = desk.run(desk.build / "bench" / "progress-listener-benchmark", seconds=PROGRAM_SECONDS).split()
     large, small, near_bound, sixteenth = map(float, figures)
     report_ratio("unfinished event of 16 MiB / 1 MiB", large, small, "ms", 24)
     # Beyond its bound the listener drops an event and keeps no more of it, so only an event below the bound shows
