@@ -26,6 +26,8 @@ public:
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
+    /// Takes the bytes from `begin` to below `end` for ones that the store never read, wrote or erased.
+    void forget(std::uint32_t begin, std::uint32_t end);
     /// Reads what is known from `begin` to below `end` from the chip again, and what should be there after a write or
     /// an erase. What the store knows nothing of is read when it is asked for.
     void readAgain(std::uint32_t begin, std::uint32_t end);

@@ -127,6 +127,10 @@ IHwEepromAccess& WriteBack::expected()
 
 std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
 {
+    // What another writer left is known now, and would no longer stand out: the store has to read the chip again.
+    if (m_intruded)
+        return designation + ": another writer has changed the chip since its write-back failed, so the rest of that "
+                             "is not written. Restart to read the chip again";
     const Approval& approval = *m_approval;
     const std::uint64_t surprises = m_chip.surprises();
     // What the rest writes over, and what the failure left, hold what the store read of them.
@@ -153,6 +157,7 @@ std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
     const bool readsAsApproved = readingsOf(planned, m_shape) == approval.afterwards;
     if (!stranger && readsAsApproved && m_chip.surprises() == surprises)
         return std::nullopt;
+    m_intruded = true;
     const std::uint32_t address = stranger ? *stranger : m_chip.lastSurprise();
     return designation + ": another writer has changed the chip" +
            (stranger || m_chip.surprises() != surprises ? " at Eeprom address 0X" + hexadecimal(address) : QString()) +
@@ -169,13 +174,10 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     for (const AreaWrite* area : writingOrder(plan)) {
         if (!failure && writeArea(*area, name, outcome, failure)) {
             outcome.storedAreas.push_back(area->area.sector);
-            // What the area takes is on the chip, and what it held of another's is gone.
-            for (auto moved = m_movedFrom.begin(); moved != m_movedFrom.end();) {
-                const bool settled = (area->area.begin <= moved->second && moved->second < area->area.end) ||
-                                     std::any_of(area->writes.begin(), area->writes.end(),
-                                                 [&](const ChipWrite& write) { return write.id == moved->first; });
-                moved = settled ? m_movedFrom.erase(moved) : std::next(moved);
-            }
+            // What the area takes is on the chip. A block that has left an area and not yet reached its own stays
+            // noted, for the order of what is left and for naming it where it is lost.
+            for (const ChipWrite& write : area->writes)
+                m_movedFrom.erase(write.id);
             continue;
         }
         left.insert(area);
@@ -224,34 +226,48 @@ std::vector<const AreaWrite*> WriteBack::writingOrder(const WritePlan& plan) con
     }
     std::vector<const AreaWrite*> order;
     std::vector<bool> placed(plan.size());
-    const auto firstTakerLeft = [&](std::size_t area) {
-        for (const std::size_t taker : takers[area]) {
-            if (!placed[taker])
-                return taker;
-        }
-        return plan.size();
+    const auto ready = [&](std::size_t area) {
+        return std::all_of(takers[area].begin(), takers[area].end(), [&](std::size_t taker) { return placed[taker]; });
     };
     while (order.size() < plan.size()) {
         std::size_t next = plan.size();
         for (std::size_t index = 0; index < plan.size() && next == plan.size(); ++index) {
-            if (!placed[index] && firstTakerLeft(index) == plan.size())
+            if (!placed[index] && ready(index))
                 next = index;
         }
-        if (next == plan.size()) {
-            // Every area left waits for another: following the takers from any of them comes back round a circle.
-            std::vector<std::size_t> path;
-            std::size_t area =
-                static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
-            while (std::find(path.begin(), path.end(), area) == path.end()) {
-                path.push_back(area);
-                area = firstTakerLeft(area);
-            }
-            next = *std::min_element(std::find(path.begin(), path.end(), area), path.end());
-        }
+        if (next == plan.size())
+            next = circleToBreak(takers, placed);
         placed[next] = true;
         order.push_back(&plan[next]);
     }
     return order;
+}
+
+/// Every area left waits for another, so the moves left go round in circles. The first area of a circle that waits for
+/// no area off it: breaking that circle first keeps the blocks that move into it from areas outside.
+std::size_t WriteBack::circleToBreak(const std::vector<std::set<std::size_t>>& takers, const std::vector<bool>& placed)
+{
+    // By area: the areas left that have to come before it, directly or through others. There are a few dozen at most.
+    const std::size_t count = takers.size();
+    std::vector<std::vector<bool>> after(count, std::vector<bool>(count));
+    for (std::size_t area = 0; area < count; ++area) {
+        for (const std::size_t taker : takers[area])
+            after[area][taker] = !placed[area] && !placed[taker];
+    }
+    for (std::size_t via = 0; via < count; ++via) {
+        for (std::size_t area = 0; area < count; ++area) {
+            for (std::size_t before = 0; before < count && after[area][via]; ++before)
+                after[area][before] = after[area][before] || after[via][before];
+        }
+    }
+    for (std::size_t area = 0; area < count; ++area) {
+        bool onItsOwn = !placed[area];
+        for (std::size_t before = 0; before < count && onItsOwn; ++before)
+            onItsOwn = !after[area][before] || after[before][area];
+        if (onItsOwn)
+            return area;
+    }
+    return static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
 }
 
 bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure)
@@ -303,7 +319,7 @@ bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failur
         Platform::clock()->sleep(erasePause * count * count);
         Bytes bytes(end - address);
         m_chip.readMemoryArray(address, bytes.data(), end - address);
-        touch(address, end);
+        touch(address, end, m_chip.takeReportedFailure());
         const auto left =
             std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
         if (left != bytes.end()) {
@@ -327,7 +343,7 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
 
     Bytes readBack(size);
     m_chip.readMemoryArray(write.address, readBack.data(), size);
-    touch(write.address, write.address + size);
+    touch(write.address, write.address + size, m_chip.takeReportedFailure());
     if (readBack != write.image) {
         Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(write.id) +
                                                                " was not correct stored in BGU : " + name +
@@ -338,8 +354,12 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
     return readBack;
 }
 
-void WriteBack::touch(std::uint32_t begin, std::uint32_t end)
+/// A chip that reports a failure, such as one still busy, may answer with other bytes than it holds: what the store
+/// read of it then is not known.
+void WriteBack::touch(std::uint32_t begin, std::uint32_t end, bool reported)
 {
+    if (reported)
+        m_chip.forget(begin, end);
     m_touched.push_back({0, begin, end});
     m_touched = joined(std::move(m_touched));
 }

@@ -85,10 +85,11 @@ private:
     struct Failure;
 
     std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
+    static std::size_t circleToBreak(const std::vector<std::set<std::size_t>>& takers, const std::vector<bool>& placed);
     bool writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure);
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
     Bytes writeAndReadBack(const ChipWrite& write, const QString& name);
-    void touch(std::uint32_t begin, std::uint32_t end);
+    void touch(std::uint32_t begin, std::uint32_t end, bool reported);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;
 
@@ -101,6 +102,7 @@ private:
     std::optional<WritePlan> m_unfinished;              ///< what a failed write-back left to write
     Ranges m_touched;                                   ///< what failed write-backs erased or wrote, since finished
     std::unique_ptr<PlannedChip> m_expected;
+    bool m_intruded = false; ///< whether a retry found what another writer wrote
 };
 
 } // namespace VqTolm

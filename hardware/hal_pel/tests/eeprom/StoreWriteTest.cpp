@@ -804,6 +804,38 @@ void ChipFailure::expectTheRows(bool hanging)
          writtenBack,
          false,
          "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        // Area 1 lies on a circle with area 2 and gives up a block to area 9, which lies on one with area 3: the
+        // circle of areas 3 and 9 is broken first.
+        {"a block that moves from one circle of moves into another",
+         true,
+         {{0, flashStart},
+          {sectorSize, joined({blockImage(11304, 40, 1), blockImage(12307, 40, 2), endMarker})},
+          {2 * sectorSize, joined({blockImage(11310, 40, 3), endMarker})},
+          {3 * sectorSize, joined({blockImage(12300, 40, 4), endMarker})},
+          {9 * sectorSize, joined({blockImage(12040, 40, 5), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 3, 1); },
+         inserted(blockImage(11311, 40, 6)),
+         "Sector = 9 in BGU : MWIF was not erased at Eeprom address = 0X90000",
+         EepromArea{9, 9 * sectorSize, 12 * sectorSize},
+         {12300},
+         writtenBack,
+         false,
+         "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        {"blocks that move each into the area of the other, where the later one's second sector is not erased",
+         true,
+         {{0, flashStart},
+          {3 * sectorSize, joined({blockImage(12300, 40, 3), endMarker})},
+          {9 * sectorSize, joined({blockImage(12040, 40, 4), endMarker})},
+          {10 * sectorSize + 0x10, {0x12, 0x34}}},
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 4, 1); },
+         inserted(blockImage(12041, 40, 6)),
+         "Sector = 10 in BGU : MWIF was not erased at Eeprom address = 0Xa0010: nothing was written to the area of "
+         "Sector = 9, and what Sector = 9 held is lost until the next write-back writes it again",
+         EepromArea{9, 9 * sectorSize, 12 * sectorSize},
+         {12300},
+         writtenBack,
+         false,
+         "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
         {"an erase that takes the identity block",
          true,
          {{0, joined({identImage("MWIF"), blockImage(100, 40, 1), endMarker})},
@@ -1117,6 +1149,10 @@ TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrot
 
         EXPECT_FALSE(store->writeVariantEepromData());
         EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip at Eeprom address 0X"));
+        EXPECT_TRUE(chip.contents() == meanwhile);
+        // Once the store has read what the other one wrote, it no longer stands out: it is refused all the same.
+        EXPECT_FALSE(store->writeVariantEepromData());
+        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip since its write-back failed"));
         EXPECT_TRUE(chip.contents() == meanwhile);
     }
 }
