@@ -101,7 +101,7 @@ std::optional<ChipListings::Reading> readingOf(const Listing& listing)
         end = block.address + block.size;
         damaged = damaged || block.damaged;
     }
-    return ChipListings::Reading{listing.order, listing.skipped, joined(listing.searched), damaged};
+    return ChipListings::Reading{listing.order, listing.skipped, joined(listing.searched), damaged, listing.repaired};
 }
 
 const ListedBlock* listedAt(const ChipListings::Reading& reading, std::uint32_t address)
@@ -153,7 +153,7 @@ void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
     std::vector<std::uint32_t> counts{endBlockSize, blockHeaderSize};
     if (!listings.plain.order.empty() && listings.plain.order.front().address == 0)
         counts.push_back(listings.plain.order.front().size);
-    if (listings.plain.damaged)
+    if (listings.plain.metDamage)
         counts.push_back(sizeof(HwSDatablockIdent));
     for (const std::uint32_t count : counts) {
         Bytes bytes(std::min(count, m_shape.storeSize));
@@ -230,7 +230,8 @@ std::optional<QString> WriteCheck::inPlaceRefusal(const WritePlan& plan, std::op
 
 /// Whether readings of the chip with the new image take the paths that the listings show: the block is listed where
 /// it is written, keeps its id and size, lies in the store, and passes its check, as a checked block, before and after;
-/// and no reading looks for another block in its bytes.
+/// no reading looks for another block in its bytes; and where a reading meets damage, the bytes that it takes as the
+/// identity record stay as they are.
 bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
 {
     const auto size = static_cast<std::uint32_t>(write.image.size());
@@ -249,6 +250,13 @@ bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
     // The chip may hold another block there by now, which another store has moved.
     Bytes old(size);
     m_chip.readMemoryArray(write.address, old.data(), size);
+    // Behind damage a reading takes the chip's first bytes as the identity record, whose EEPROM size or name bounds
+    // the rest of it; behind an identity block shorter than the record, they include this block. A reading meets
+    // damage after the change only where it met it before, as it takes the same path up to there.
+    const std::uint32_t recordEnd = std::min<std::uint32_t>(sizeof(HwSDatablockIdent), write.address + size);
+    if (listings.plain.metDamage && write.address < recordEnd &&
+        !std::equal(old.begin(), old.begin() + (recordEnd - write.address), write.image.begin()))
+        return false;
     const auto header = readField<HwSDatablockHeader>(old, 0);
     return header.id == write.id && header.size == size &&
            std::equal(old.begin(), old.begin() + blockIdSize * 2, write.image.begin()) &&

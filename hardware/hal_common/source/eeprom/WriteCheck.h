@@ -23,8 +23,9 @@ struct HeldBlock
 
 /// What the readings of a chip list, without the repair scan and, where that one meets damage, with it. A reading
 /// takes the same path through the chip whatever a block holds, as long as its header keeps its id and size, its check
-/// passes as before, and the reading looks for no other block in its bytes: then this is enough to hold a change of
-/// that block's contents against.
+/// passes as before, the reading looks for no other block in its bytes, and, where the reading meets damage, the bytes
+/// of the block that it takes as the identity record stay as they are: then this is enough to hold a change of that
+/// block's contents against.
 struct ChipListings
 {
     struct Reading
@@ -32,7 +33,8 @@ struct ChipListings
         std::vector<ListedBlock> order; ///< by ascending address, none in the bytes of another
         std::vector<EepromArea> skipped;
         Ranges searched;
-        bool damaged; ///< whether it lists a damaged block
+        bool damaged;   ///< whether it lists a damaged block
+        bool metDamage; ///< whether it met damage, behind which it takes the chip's first bytes as the identity record
     };
 
     /// Nothing where the blocks of a reading do not follow one another. `basis` is the mirror's count of surprises

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace VqTolm {
 namespace {
@@ -30,6 +31,15 @@ protected:
     const Bytes frequencies = blockImage(15020, 100, 1);
     const Bytes voltages = blockImage(15021, 200, 2);
 };
+
+/// The image with its 16-bit checksum made right again, the only check of an old-style block.
+Bytes withChecksum(const Bytes& image)
+{
+    HwDatablock block(true);
+    block.setDataWithoutChecksumCheck(image.data(), static_cast<std::uint32_t>(image.size()));
+    block.setChecksum(block.computeChecksum());
+    return block.getImage();
+}
 
 TEST_F(StoreUpdate, EepromBlocksAreReplacedAppendedAndRemovedInPlace)
 {
@@ -402,6 +412,15 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
     Bytes holdingNoCounter = blockImage(20003, 80, 3);
     const Bytes noCounter = changed(blockImage(11310, 40, 1), 8, 0x1234);
     std::copy(noCounter.begin(), noCounter.end(), holdingNoCounter.begin() + 20);
+    // The repair scan goes on at the end marker in the damaged block's bytes and reads nothing more of the area: the
+    // good block that the old bytes of the one behind hold lies where it took no good block from.
+    Bytes holdingTable = blockImage(12043, 120, 3);
+    const Bytes table = blockImage(20014, 60, 4);
+    std::copy(table.begin(), table.end(), holdingTable.begin() + 40);
+    const Contents endInDamage{{0, joined({identImage("MWIF"), endMarker})},
+                               {3 * sectorSize, joined({blockImage(12040, 40, 1),
+                                                        changed(changed(blockImage(12041, 40, 2), 12, 0xFFFF), 14, 0),
+                                                        withChecksum(holdingTable), endMarker})}};
     const Bytes straddler = blockImage(20007, 2000, 7);
     const Contents intoSector1{{0, joined({identImage("MWIF"), damagedBlock})}, {sectorSize - 1000, straddler}};
     const std::string destroysStraddler =
@@ -414,6 +433,7 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
         Contents contents;
         Bytes written;
         std::string refusal;
+        bool accepted = false; ///< or inserted and written back
     } cases[] = {
         // The repair scan would not find it either: it runs past the end of the scan's area.
         {"from skipped bytes into the next sector", true, false, intoSector1, blockImage(11310, 16, 9),
@@ -443,6 +463,9 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
          blockImage(15020, 100, 5),
          "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0X40. Restart with "
          "KernelMisc/EepromCheckAndRepair=1\""},
+        {"in the old bytes of a block accepted over a damaged neighbour, where the scan ends the area", true, true,
+         endInDamage, blockImage(12043, 100, 5),
+         "MWIF is damaged: writing would destroy Datablock 20014 at Eeprom address 0X30078\"", true},
         {"behind a reading that ends at the EEPROM's size",
          false,
          false,
@@ -476,6 +499,12 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
         takeErrors();
         const Bytes before = chip.contents();
 
+        if (test.accepted) {
+            write(store, test.written);
+            EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+            EXPECT_TRUE(chip.contents() == before);
+            continue;
+        }
         const bool inserted =
             store->insertDatablock(readField<std::uint16_t>(test.written, 0), newBlock(test.written), true);
         EXPECT_TRUE(store->writeVariantEepromData());
@@ -658,6 +687,366 @@ TEST_F(StoreUpdate, ACounterChangeCannotReachItsBlocksIdOrSize)
 
         EXPECT_TRUE(store->updateEventCountWord(&key, 4, 0));
         EXPECT_EQ(openStore()->getDatablock(11320, nullptr)->getImage(), changed(counter, 4, 0));
+    }
+}
+
+/// The sum of the 16-bit words of the bytes from `begin` to below `end`, which the identity record's check makes 0.
+std::uint16_t wordSum(const Bytes& bytes, std::size_t begin, std::size_t end)
+{
+    std::uint16_t sum = 0;
+    for (std::size_t offset = begin; offset < end; offset += 2)
+        sum = static_cast<std::uint16_t>(sum + readField<std::uint16_t>(bytes, offset));
+    return sum;
+}
+
+/// An identity block that ends with the EEPROM's size, so that the chip's first 44 bytes include the next block.
+Bytes shortIdentity(std::uint32_t eepromSize)
+{
+    Bytes image(12, 0);
+    writeField(image, 0, HwSDatablockHeader{2, 12, 0, 0});
+    writeField(image, 8, eepromSize);
+    return withChecksum(image);
+}
+
+/// Where a reading meets damage, it takes the chip's first 44 bytes as the identity record, which gives the EEPROM's
+/// size and, on the flash, the name that the areas go by. Behind a shorter identity block they hold a counter's bytes:
+/// a change that makes them a record, or one no longer, would end the next reading in front of a good block.
+TEST_F(StoreUpdate, ACounterChangeInTheIdentityRecordCannotEndAReadingEarly)
+{
+    constexpr std::uint32_t recordSize = sizeof(HwSDatablockIdent);
+    constexpr std::uint32_t counterAt = 12;
+    constexpr std::uint32_t offset = 14;
+    const Bytes counter = eventCounterImage(20300, 300);
+    // The change makes the first bytes a record whose size ends the EEPROM in front of the damage.
+    const Bytes eepromBytes = joined({shortIdentity(0x100), counter, changed(blockImage(20305, 40, 5), 12, 0xDEAD),
+                                      blockImage(200, 48, 2), endMarker});
+    const auto completing = static_cast<std::uint16_t>(readField<std::uint16_t>(eepromBytes, counterAt + offset) -
+                                                       wordSum(eepromBytes, 0, recordSize));
+    MemoryChip multiplierChip({});
+    // On the flash the first bytes are a record that names the board, whose areas reach past the damage in sector 3 to
+    // the good block in sector 4; the change, which clears a bit, breaks the record.
+    Bytes named = counter;
+    writeField(named, 18, std::array<char, 14>{'M', 'W', 'I', 'F'});
+    Bytes flashStart = joined({shortIdentity(0xFFFFF), named});
+    writeField(flashStart, counterAt + 16,
+               static_cast<std::uint16_t>(readField<std::uint16_t>(flashStart, counterAt + 16) -
+                                          wordSum(flashStart, 0, recordSize)));
+    const Bytes flashCounter(flashStart.begin() + counterAt, flashStart.end());
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> load;
+        std::function<Store()> open;
+        std::function<Bytes()> contents;
+        const Bytes& counter;
+        std::uint16_t value;
+        const char* refusal;
+        std::uint32_t goodId;
+        /// On the flash the scan reads three sectors through the bus, and its reading takes the same path.
+        bool alsoWithScan = true;
+    } layouts[] = {
+        {"EEPROM",
+         [&] {
+             refill(*eeprom, {{0, eepromBytes}});
+         },
+         [] { return open(eepromDevice); }, [this] { return eeprom->contents(); }, counter, completing,
+         "writing would destroy Datablock 200 at Eeprom address 0X160", 200},
+        {"multiplier",
+         [&] {
+             multiplierChip.bytes.assign(0x20000, 0xFF);
+             std::copy(eepromBytes.begin(), eepromBytes.end(), multiplierChip.bytes.begin());
+         },
+         [&] { return Store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &multiplierChip)); },
+         [&] { return multiplierChip.bytes; }, counter, completing,
+         "writing would destroy Datablock 200 at Eeprom address 0X160", 200},
+        {"flash",
+         [&] {
+             refill(*flash, {{0, joined({flashStart, endMarker})},
+                             {3 * sectorSize,
+                              joined({blockImage(12040, 16, 1), changed(changed(Bytes(8, 0), 0, 12041), 2, 0xFFF8)})},
+                             {4 * sectorSize + 8, joined({blockImage(12042, 40, 2), endMarker})}});
+         },
+         [] { return open(flashDevice); }, [this] { return flash->contents(); }, flashCounter,
+         static_cast<std::uint16_t>(readField<std::uint16_t>(flashCounter, offset) & 0xFFFE),
+         "writing would destroy Datablock 12042 at Eeprom address 0X40008", 12042, false},
+    };
+    for (const auto& layout : layouts) {
+        for (const bool scan : {false, true}) {
+            if (scan && !layout.alsoWithScan)
+                continue;
+            SCOPED_TRACE(std::string(layout.what) + (scan ? " with" : " without") + " the scan");
+            layout.load();
+            setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+            const Store store = layout.open();
+            ASSERT_TRUE(store->hasDatablock(layout.goodId));
+            takeErrors();
+            const Bytes before = layout.contents();
+            HwDatablockEventCount key;
+            key.setData(layout.counter.data(), 300);
+
+            EXPECT_FALSE(store->updateEventCountWord(&key, offset, layout.value));
+            EXPECT_THAT(takeErrors(), HasSubstr(layout.refusal));
+            EXPECT_TRUE(layout.contents() == before);
+            EXPECT_EQ(store->getDatablock(20300, nullptr)->getImage(), layout.counter);
+            EXPECT_TRUE(layout.open()->hasDatablock(layout.goodId));
+        }
+    }
+}
+
+/// The multiplier's chip, whose next write may report a failure: the write was carried out all the same, or it left
+/// the chip busy, and a busy chip answers every read with FF and a report of its own.
+class ReportingChip : public MemoryChip
+{
+public:
+    enum class Failure { CarriedOut, Busy };
+
+    using MemoryChip::MemoryChip;
+
+    void failNextWrite(Failure failure) { m_next = failure; }
+    void recover() { m_busy = false; }
+
+    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
+    {
+        if (!m_busy) {
+            MemoryChip::readMemoryArray(address, buffer, count);
+            return;
+        }
+        std::fill_n(buffer, count, 0xFF);
+        m_reported = true;
+    }
+    void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool wait) override
+    {
+        const std::optional<Failure> failure = std::exchange(m_next, std::nullopt);
+        if (failure != Failure::Busy)
+            MemoryChip::writeMemoryArray(address, data, count, wait);
+        m_reported = m_reported || failure.has_value();
+        m_busy = failure == Failure::Busy;
+    }
+    bool takeReportedFailure() override
+    {
+        const bool earlier = MemoryChip::takeReportedFailure();
+        return std::exchange(m_reported, false) || earlier;
+    }
+
+private:
+    std::optional<Failure> m_next;
+    bool m_busy = false;
+    bool m_reported = false;
+};
+
+/// A counter's change is not waited for, so only what the chip reports while it takes it counts. After a reported
+/// failure the store's block holds what the chip holds, as far as it can still be read.
+TEST_F(StoreUpdate, ACounterChangeCountsTheFailureThatItsOwnWriteReports)
+{
+    constexpr std::uint32_t counterAt = 84;
+    const Bytes counter = eventCounterImage(11320, 40);
+    const Bytes image = joined({identImage("ORV", 130560), blockImage(20033, 40, 1), counter, endMarker});
+    const Bytes counted = changed(counter, 12, 0x0102);
+    const struct
+    {
+        const char* what;
+        std::function<void(ReportingChip&, const Store&)> failing;
+        bool succeeds;
+        const Bytes& held; ///< what the chip and the store hold of the counter afterwards
+    } cases[] = {
+        {"a failure reported before the change",
+         [](ReportingChip& chip, const Store& store) {
+             chip.failWrites(0, true);
+             store->writeMemoryArray(0x1000, Bytes(4, 0xFF).data(), 4, false);
+             chip.stopFailing();
+         },
+         true, counted},
+        {"a chip still busy",
+         [](ReportingChip& chip, const Store&) { chip.failNextWrite(ReportingChip::Failure::Busy); }, false, counter},
+        {"a write that went through although the chip reported a failure",
+         [](ReportingChip& chip, const Store&) { chip.failNextWrite(ReportingChip::Failure::CarriedOut); }, false,
+         counted},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ReportingChip chip(Bytes(0x20000, 0xFF));
+        std::copy(image.begin(), image.end(), chip.bytes.begin());
+        const Store store(repository().createHwVariantEepromWithAccess(HwEDeviceBoard::ORV, &chip));
+        takeErrors();
+        HwDatablockEventCount key;
+        key.setData(counter.data(), 40);
+        test.failing(chip, store);
+
+        EXPECT_EQ(store->updateEventCountWord(&key, 12, 0x0102), test.succeeds);
+        chip.recover();
+        EXPECT_EQ(Bytes(chip.bytes.begin() + counterAt, chip.bytes.begin() + counterAt + 40), test.held);
+        EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), test.held);
+    }
+}
+
+/// An old-style header in the last bytes of damage, whose block would end in the counter's first bytes and pass its
+/// check once the counter's word at `offset` holds `value`: the image of the damage and the counter, with the word as
+/// it was.
+Bytes completable(const Bytes& damaged, std::uint32_t headerAt, std::uint16_t size, Bytes counter, std::uint32_t offset,
+                  std::uint16_t value)
+{
+    const std::uint16_t old = readField<std::uint16_t>(counter, offset);
+    Bytes bytes = joined({damaged, changed(counter, offset, value)});
+    writeField(bytes, headerAt, HwSDatablockHeader{15020, size, 0, 0});
+    const Bytes completed = withChecksum(Bytes(bytes.begin() + headerAt, bytes.begin() + headerAt + size));
+    std::copy_n(completed.begin(), sizeof(HwSDatablockHeader), bytes.begin() + headerAt);
+    return changed(bytes, damaged.size() + offset, old);
+}
+
+/// A counter's change that would make a good block begin where a reading looked for one behind damage would change
+/// where the reading goes on: with the repair scan, a block that begins in the damage in front of the counter; without
+/// it on the flash, the block that the damage's size leads to, which reaches into the counter in the next sector.
+TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
+{
+    constexpr std::uint16_t value = 0x1234;
+    const Bytes damaged = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
+    const Bytes counter = changed(eventCounterImage(11320, 40), 4, 0xFFFF);
+    const struct
+    {
+        const char* what;
+        bool onFlash;
+        bool scan;
+        Contents contents;
+        std::uint32_t counterAt;
+        const char* refusal;
+    } cases[] = {
+        {"with the scan, in front of the counter",
+         false,
+         true,
+         {{0, joined({identImage("DET"), completable(damaged, 32, 16, counter, 4, value), blockImage(15021, 100, 2),
+                      endMarker})}},
+         84,
+         "writing would let the next reading take Datablock 15020 at Eeprom address 0X4c, which the store does not "
+         "hold"},
+        {"without the scan, where the damage's size leads",
+         true,
+         false,
+         {{0, joined({identImage("MWIF"), endMarker})},
+          {3 * sectorSize, blockImage(12040, 0xFF00, 1)},
+          {3 * sectorSize + 0xFF00,
+           completable(joined({changed(blockImage(12042, 40, 2), 12, 0xDEAD), Bytes(0xD8, 0xFF)}), 40, 0xF0, counter, 4,
+                       value)},
+          {4 * sectorSize + 40, endMarker}},
+         4 * sectorSize,
+         "writing would let the next reading take Datablock 15020 at Eeprom address 0X3ff28, which the store does not "
+         "hold"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip& chip = test.onFlash ? *flash : *eeprom;
+        refill(chip, test.contents);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", test.scan ? "1" : "0"}});
+        const Store store = open(test.onFlash ? flashDevice : eepromDevice);
+        takeErrors();
+        const Bytes before = chip.contents();
+        HwDatablockEventCount key;
+        key.setData(counter.data(), 40);
+
+        EXPECT_FALSE(store->updateEventCountWord(&key, 4, value));
+        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+        EXPECT_TRUE(chip.contents() == before);
+        EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(chip, test.counterAt, 40));
+    }
+}
+
+/// A caller may keep what the store gave it: where a write goes ahead and the next reading takes a block that the
+/// store holds, the store keeps its own object, at the address that the reading takes it from.
+TEST_F(StoreUpdate, ABlockThatACallerGotStaysTheStoresAcrossAWrite)
+{
+    const Bytes counter = eventCounterImage(11320, 40);
+    const struct
+    {
+        const char* what;
+        Bytes contents;
+        std::function<void(const Store&)> write;
+    } cases[] = {
+        {"a removal in front of the blocks", joined({identImage("DET"), frequencies, counter, voltages, endMarker}),
+         [](const Store& store) { EXPECT_TRUE(store->removeDatablock(15020)); }},
+        // Behind damage the repair scan looks for a block in the counter's bytes: the change takes the whole check.
+        {"a counter change behind damage",
+         joined({identImage("DET"), changed(blockImage(20003, 40, 3), 12, 0xDEAD), counter, voltages, endMarker}),
+         [&](const Store& store) {
+             HwDatablockEventCount key;
+             key.setData(counter.data(), 40);
+             EXPECT_TRUE(store->updateEventCountWord(&key, 12, 0x0102));
+         }},
+    };
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*eeprom, {{0, test.contents}});
+        const Store store = open(eepromDevice);
+        takeErrors();
+        const std::array<std::uint32_t, 2> ids{11320, 15021};
+        std::array<const HwDatablock*, 2> given{};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            given[i] = store->getDatablock(ids[i], nullptr);
+
+        test.write(store);
+        EXPECT_EQ(takeErrors(), "");
+        const Store fresh = open(eepromDevice);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE(ids[i]);
+            // Otherwise what the caller was given may be gone.
+            if (store->getDatablock(ids[i], nullptr) != given[i]) {
+                ADD_FAILURE() << "the store holds another object";
+                continue;
+            }
+            EXPECT_EQ(given[i]->getEepromAddress(), fresh->getDatablock(ids[i], nullptr)->getEepromAddress());
+            EXPECT_EQ(given[i]->getImage(), fresh->getDatablock(ids[i], nullptr)->getImage());
+        }
+    }
+}
+
+/// A counter without a CRC holds a good block in its bytes, which a reading takes for the counter's own only while
+/// the counter's marker is whole. Once a change has broken the marker, that block lies where the reading takes no good
+/// block from, and a change of either counter that it reaches into would destroy it: the next change of the counter is
+/// held against the whole chip, that of the one behind against what the readings listed after the first change.
+TEST_F(StoreUpdate, ACounterWhoseChangeBrokeItsMarkerKeepsTheBlockInItsBytes)
+{
+    constexpr std::uint32_t hiddenAt = 30;
+    Bytes counters = joined({eventCounterImage(11312, 60), eventCounterImage(11320, 40)});
+    writeField(counters, hiddenAt, HwSDatablockHeader{20999, 50, 0, 0});
+    HwDatablock2Edition hidden;
+    hidden.setDataWithoutChecksumCheck(counters.data() + hiddenAt, 50);
+    hidden.setChecksum32(hidden.computeChecksum32());
+    hidden.setChecksum(hidden.computeChecksum());
+    std::copy_n(hidden.getImage().begin(), 12, counters.begin() + hiddenAt);
+    const Bytes unchecked(counters.begin(), counters.begin() + 60);
+    const Bytes behind(counters.begin() + 60, counters.end());
+    const auto counterOf = [](const Bytes& image) {
+        auto* counter = new HwDatablockEventCount;
+        counter->setData(image.data(), static_cast<std::uint32_t>(image.size()));
+        return counter;
+    };
+    const struct
+    {
+        const char* what;
+        std::uint16_t id;
+        std::uint32_t offset; ///< of the second change
+        std::uint8_t value;
+    } cases[] = {
+        {"the same counter, whose marker the change makes whole again", 11312, 10, '-'},
+        {"the counter behind it", 11320, 12, 0x77},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*eeprom, {{0, joined({identImage("DET"), endMarker})}});
+        const Store store = open(eepromDevice);
+        EXPECT_TRUE(store->insertDatablock(11312, counterOf(unchecked), true));
+        EXPECT_TRUE(store->insertDatablock(11320, counterOf(behind), true));
+        EXPECT_TRUE(store->writeVariantEepromData());
+        ASSERT_EQ(bytesAt(*eeprom, 44, 100), counters);
+        takeErrors();
+
+        EXPECT_TRUE(store->updateEventCountByte(store->getDatablock(11312, nullptr), 10, 0));
+        EXPECT_EQ(takeErrors(), "");
+        EXPECT_EQ(bytesAt(*eeprom, 54, 1), Bytes{0});
+        const Bytes before = eeprom->contents();
+        EXPECT_FALSE(store->updateEventCountByte(store->getDatablock(test.id, nullptr), test.offset, test.value));
+        EXPECT_THAT(takeErrors(), HasSubstr("DET: writing would destroy Datablock 20999 at Eeprom address 0X4a"));
+        EXPECT_TRUE(eeprom->contents() == before);
     }
 }
 
