@@ -621,6 +621,11 @@ void ChipFailure::expectTheRows(bool hanging)
     const Bytes header{0x34, 0x2c, 0x10, 0x00};
     std::copy(header.begin(), header.end(), carrier.begin() + 88);
     carrier = sealed(carrier);
+    // A block whose payload holds, where sector 11 would begin behind the two blocks in front, a header that claims
+    // the rest of the area.
+    Bytes crossing = blockImage(12302, 60000, 3);
+    writeField(crossing, 11 * sectorSize - (9 * sectorSize + 120000), HwSDatablockHeader{20999, 0xFFF0, 0, 0});
+    crossing = sealed(crossing);
     const Row rows[] = {
         {"an erase that hangs",
          true,
@@ -836,6 +841,22 @@ void ChipFailure::expectTheRows(bool hanging)
          writtenBack,
          false,
          "Datablock with ID = 12300 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        // Written behind the gap, 12302 would reach into sector 11, where a reading that goes on behind the gap would
+        // take what its payload holds there for a block.
+        {"a flash write that stops at the block that fails",
+         true,
+         {{0, flashStart},
+          {9 * sectorSize, joined({blockImage(12300, 60000, 1), blockImage(12301, 60000, 2), crossing, endMarker})},
+          {12 * sectorSize, joined({blockImage(52000, 40, 4), blockImage(52001, 40, 5), endMarker})}},
+         // The 469th chunk of 128 bytes is the first of 12301.
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 469, 1); },
+         inserted(blockImage(12303, 40, 6)),
+         "The area of Sector = 9 in BGU : MWIF was erased and is not stored whole: Datablock 12301 failed",
+         EepromArea{9, 9 * sectorSize + 120000, 12 * sectorSize},
+         {12301, 12302},
+         writtenBack,
+         false,
+         "Datablock with ID = 12302 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
         {"an erase that takes the identity block",
          true,
          {{0, joined({identImage("MWIF"), blockImage(100, 40, 1), endMarker})},
