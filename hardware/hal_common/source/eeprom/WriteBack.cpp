@@ -67,7 +67,11 @@ public:
     void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
     {
         for (std::uint32_t at = address; at < address + count; ++at) {
-            if (!m_chip.hasValue(at))
+            if (m_chip.hasValue(at))
+                continue;
+            if (!m_unseen.empty() && m_unseen.back().end == at)
+                ++m_unseen.back().end;
+            else
                 m_unseen.push_back({0, at, at + 1});
         }
         m_chip.readMemoryArray(address, buffer, count);
