@@ -62,7 +62,8 @@ def read_line(process, what, seconds=BOUND):
 
     def complete():
         nonlocal line
-        while not line.endswith(b"\n") and select.select([process.stdout], [], [], 0.01)[0]:
+        # A byte a call, so that the deadline holds also for a process that writes without end.
+        if not line.endswith(b"\n") and select.select([process.stdout], [], [], 0.01)[0]:
             if not (byte := os.read(process.stdout.fileno(), 1)):
                 raise EOFError(f"waited for {what} in vain: {name(process)} closed its output")
             line += byte

@@ -40,15 +40,6 @@ void ChipMirror::forgetAll()
     std::fill(m_isKnown.begin(), m_isKnown.end(), false);
 }
 
-void ChipMirror::forget(std::uint32_t begin, std::uint32_t end)
-{
-    end = std::min(end, m_size);
-    if (begin >= end)
-        return;
-    std::fill(m_isKnown.begin() + begin, m_isKnown.begin() + end, false);
-    std::fill(m_hasValue.begin() + begin, m_hasValue.begin() + end, false);
-}
-
 void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
 {
     end = std::min(end, m_size);

@@ -26,13 +26,9 @@ public:
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
     void forgetAll();
-    /// Takes the bytes from `begin` to below `end` for ones that the store never read, wrote or erased.
-    void forget(std::uint32_t begin, std::uint32_t end);
     /// Reads what is known from `begin` to below `end` from the chip again, and what should be there after a write or
     /// an erase. What the store knows nothing of is read when it is asked for.
     void readAgain(std::uint32_t begin, std::uint32_t end);
-    /// Whether the store read the byte, or wrote or erased it.
-    bool hasValue(std::uint32_t address) const { return address < m_size && m_hasValue[address]; }
     /// What the store read of the bytes from `begin` to below `end`, or wrote or erased: nothing where it did none.
     std::vector<std::optional<std::uint8_t>> values(std::uint32_t begin, std::uint32_t end) const;
     /// How often a read found other bytes than the mirror had, or expected after a write or an erase: what was read of

@@ -58,45 +58,6 @@ WriteCheck::Afterwards readingsOf(IHwEepromAccess& bytes, const StoreShape& shap
     return readings;
 }
 
-/// The store's chip as the mirror reads it, noting the first byte that the store knew nothing of, where it is read.
-class UnseenBytes : public IHwEepromAccess
-{
-public:
-    explicit UnseenBytes(ChipMirror& chip) : m_chip(chip) {}
-
-    void readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count) override
-    {
-        for (std::uint32_t at = address; at < address + count; ++at) {
-            if (m_chip.hasValue(at))
-                continue;
-            if (!m_unseen.empty() && m_unseen.back().end == at)
-                ++m_unseen.back().end;
-            else
-                m_unseen.push_back({0, at, at + 1});
-        }
-        m_chip.readMemoryArray(address, buffer, count);
-    }
-    void writeMemoryArray(std::uint32_t, const std::uint8_t*, std::uint32_t, bool) override {}
-    void sectorErase(std::uint32_t) override {}
-    void bulkErase() override {}
-
-    /// Whether the header of a block at the address was unknown before it was read.
-    bool unseen(std::uint32_t address)
-    {
-        m_unseen = joined(std::move(m_unseen));
-        return meets(m_unseen, address, address + blockHeaderSize);
-    }
-
-private:
-    ChipMirror& m_chip;
-    Ranges m_unseen;
-};
-
-bool isGood(const ListedBlock& block)
-{
-    return !block.damaged && !endsBlockList(block.id);
-}
-
 } // namespace
 
 /// Where an erase or a write failed: the area, and the address that did not read erased, or the block that did not
@@ -143,28 +104,19 @@ std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
     for (const EepromArea& range : joined(known))
         m_chip.readAgain(range.begin, range.end);
 
-    // A block that a reading of the chip finds where the store knew nothing was written by another.
-    std::optional<std::uint32_t> stranger;
-    UnseenBytes chip(m_chip);
-    for (const bool scan : {false, true}) {
-        const Listing listing = readListing(chip, m_shape, scan);
-        for (const ListedBlock& block : listing.order) {
-            if (isGood(block) && !meets(m_touched, block.address, block.address + 1) && chip.unseen(block.address))
-                stranger = std::min(stranger.value_or(block.address), block.address);
-        }
-        if (!listing.repaired)
-            break;
-    }
+    // A reading of the chip as it is meets only what the store knows, where it read it before: another store appends
+    // behind what the rest leaves, where no reading of that looks.
+    readingsOf(m_chip, m_shape);
 
     // The chip that the rest leaves reads as the check expected, from every byte that it did not change.
     PlannedChip planned(m_chip, approval.plan);
     const bool readsAsApproved = readingsOf(planned, m_shape) == approval.afterwards;
-    if (!stranger && readsAsApproved && m_chip.surprises() == surprises)
+    if (readsAsApproved && m_chip.surprises() == surprises)
         return std::nullopt;
     m_intruded = true;
-    const std::uint32_t address = stranger ? *stranger : m_chip.lastSurprise();
     return designation + ": another writer has changed the chip" +
-           (stranger || m_chip.surprises() != surprises ? " at Eeprom address 0X" + hexadecimal(address) : QString()) +
+           (m_chip.surprises() != surprises ? " at Eeprom address 0X" + hexadecimal(m_chip.lastSurprise())
+                                            : QString()) +
            " since its write-back failed, so the rest of that is not written. Restart to read the chip again";
 }
 
@@ -323,7 +275,7 @@ bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failur
         Platform::clock()->sleep(erasePause * count * count);
         Bytes bytes(end - address);
         m_chip.readMemoryArray(address, bytes.data(), end - address);
-        touch(address, end, m_chip.takeReportedFailure());
+        touch(address, end);
         const auto left =
             std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
         if (left != bytes.end()) {
@@ -347,7 +299,7 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
 
     Bytes readBack(size);
     m_chip.readMemoryArray(write.address, readBack.data(), size);
-    touch(write.address, write.address + size, m_chip.takeReportedFailure());
+    touch(write.address, write.address + size);
     if (readBack != write.image) {
         Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(write.id) +
                                                                " was not correct stored in BGU : " + name +
@@ -358,12 +310,8 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
     return readBack;
 }
 
-/// A chip that reports a failure, such as one still busy, may answer with other bytes than it holds: what the store
-/// read of it then is not known.
-void WriteBack::touch(std::uint32_t begin, std::uint32_t end, bool reported)
+void WriteBack::touch(std::uint32_t begin, std::uint32_t end)
 {
-    if (reported)
-        m_chip.forget(begin, end);
     m_touched.push_back({0, begin, end});
     m_touched = joined(std::move(m_touched));
 }

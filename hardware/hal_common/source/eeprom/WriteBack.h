@@ -89,7 +89,7 @@ private:
     bool writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure);
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
     Bytes writeAndReadBack(const ChipWrite& write, const QString& name);
-    void touch(std::uint32_t begin, std::uint32_t end, bool reported);
+    void touch(std::uint32_t begin, std::uint32_t end);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;
 

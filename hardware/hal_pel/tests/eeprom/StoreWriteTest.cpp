@@ -638,6 +638,16 @@ void ChipFailure::expectTheRows(bool hanging)
          {},
          writtenBack,
          true},
+        {"an EEPROM write that hangs",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
+         inserted(blockImage(15021, 40, 2)),
+         "Datablock with ID = 15021 was not correct stored in BGU : DET at Eeprom address = 0X90",
+         std::nullopt,
+         {},
+         writtenBack,
+         true},
         {"an erase that does nothing",
          true,
          {{0, flashStart}, {area6, inArea6}},
@@ -1128,30 +1138,64 @@ TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrot
         const char* what;
         bool onFlash;
         Contents contents;
-        Operation failing;
+        std::function<void(Chip&)> failing;
         std::function<void(const Store&)> step;
-        /// What the other store writes once the chip works again.
+        /// What the other writer leaves once the chip works again.
         Bytes other;
+        /// Where another writer puts it with no store, or nothing where another store inserts it.
+        std::optional<std::uint32_t> rawAt;
+        /// Whether a fresh reading finds it.
+        bool found = true;
+    };
+    const auto failingAll = [](Operation operation) {
+        return [operation](Chip& chip) { chip.fail(operation, Failure::Nothing, 0); };
     };
     const Case cases[] = {
         {"another store's block in an area that the rest erases",
          true,
          {{0, flashStart}, {3 * sectorSize, joined({blockImage(12041, 40, 1), endMarker})}},
-         Operation::Erase,
+         failingAll(Operation::Erase),
          [](const Store& store) { accept(store, blockImage(12042, 40, 2)); },
-         blockImage(12040, 40, 3)},
+         blockImage(12040, 40, 3),
+         std::nullopt},
         {"another store's copy of a block that the caller removed",
          true,
          {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), endMarker})}},
-         Operation::Erase,
+         failingAll(Operation::Erase),
          [](const Store& store) { EXPECT_FALSE(store->removeDatablock(12040)); },
-         blockImage(12040, 60, 3)},
+         blockImage(12040, 60, 3),
+         std::nullopt},
         {"another store's block behind the end marker that the rest writes",
          false,
          {{0, joined({identImage("DET"), blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
-         Operation::PageWrite,
+         failingAll(Operation::PageWrite),
          [](const Store& store) { accept(store, blockImage(15021, 100, 3)); },
-         blockImage(20001, 40, 4)},
+         blockImage(20001, 40, 4),
+         std::nullopt},
+        // The longer block's first page carries its size, which leads a reading to where the store never looked.
+        {"a block where the header that a failed write left leads a reading",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15020, 40, 1), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 1); },
+         [](const Store& store) { accept(store, blockImage(15020, 200, 2)); },
+         blockImage(20001, 40, 3),
+         0xf4},
+        {"a block where a write hung",
+         false,
+         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
+         [](const Store& store) { insert(store, blockImage(15021, 40, 2)); },
+         blockImage(20001, 40, 3),
+         0x90},
+        // No reading meets it, but the store read the sector when its erase failed.
+        {"bytes that no reading meets, in an area that the rest erases",
+         true,
+         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12041, 40, 1), endMarker})}},
+         failingAll(Operation::Erase),
+         [](const Store& store) { accept(store, blockImage(12042, 40, 2)); },
+         blockImage(20001, 40, 3),
+         3 * sectorSize + 0x8000,
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -1159,13 +1203,18 @@ TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrot
         const HwESerialBusDevice device = test.onFlash ? flashDevice : eepromDevice;
         refill(chip, test.contents);
         const Store store = open(device);
-        chip.fail(test.failing, Failure::Nothing, 0);
+        test.failing(chip);
         test.step(store);
         chip.stopFailing();
-        insert(open(device), test.other);
+        if (test.rawAt)
+            chip.load(*test.rawAt, joined({test.other, endMarker}));
+        else
+            insert(open(device), test.other);
         takeErrors();
         const std::uint32_t otherId = readField<std::uint16_t>(test.other, 0);
-        ASSERT_EQ(intactImage(open(device), otherId), test.other);
+        if (test.found) {
+            ASSERT_EQ(intactImage(open(device), otherId), test.other);
+        }
         const Bytes meanwhile = chip.contents();
 
         EXPECT_FALSE(store->writeVariantEepromData());

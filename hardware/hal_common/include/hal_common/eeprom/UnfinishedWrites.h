@@ -19,7 +19,7 @@ public:
     using Chip = std::pair<std::uint32_t, std::uint32_t>;
 
     UnfinishedWrites() = default;
-    /// A copy of a bus stands for the same chips.
+    /// A copy of a bus starts out with what the bus knows of its chips.
     UnfinishedWrites(const UnfinishedWrites& other) : m_chips(other.chips()) {}
     UnfinishedWrites& operator=(const UnfinishedWrites& other)
     {
