@@ -74,6 +74,12 @@ StoreReading::StoreReading(ChipReading& chip, const StoreShape& shape, QString n
     m_listing.name = std::move(name);
 }
 
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
+{
+    ChipReading reading(bytes, shape.storeSize);
+    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
+}
+
 Listing StoreReading::read()
 {
     readAllBlocks();

@@ -14,6 +14,7 @@
 namespace VqTolm {
 
 class ChipReading;
+class IHwEepromAccess;
 class IHwEepromDataCfgReader;
 
 /// Where the blocks of a store may lie: the same for every reading of its chip.
@@ -103,5 +104,9 @@ private:
     /// it are taken out when the reading ends.
     std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
 };
+
+/// One reading of bytes that read the same each time, such as the chip as a write will leave it, as a fresh store
+/// reads them.
+Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan);
 
 } // namespace VqTolm

@@ -1,7 +1,6 @@
 #include "eeprom/WriteBack.h"
 
 #include "eeprom/ChipMirror.h"
-#include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 
 #include <hal_common/repository/HalErrors.h>
@@ -39,23 +38,6 @@ QString hexadecimal(std::uint32_t number)
 QString sectors(std::uint32_t first, std::uint32_t last)
 {
     return "Sector = " + decimal(first) + (last > first ? " to " + decimal(last) : QString());
-}
-
-/// One reading of the bytes as a fresh store reads them, which takes them as they read the first time.
-Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
-{
-    ChipReading reading(bytes, shape.storeSize);
-    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
-}
-
-/// What the readings of the bytes list, without the repair scan and, where that one meets damage, with it.
-WriteCheck::Afterwards readingsOf(IHwEepromAccess& bytes, const StoreShape& shape)
-{
-    Listing plain = readListing(bytes, shape, false);
-    WriteCheck::Afterwards readings{std::move(plain.order), std::nullopt};
-    if (plain.repaired)
-        readings.scanned = readListing(bytes, shape, true).order;
-    return readings;
 }
 
 } // namespace
@@ -106,11 +88,11 @@ std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
 
     // A reading of the chip as it is meets only what the store knows, where it read it before: another store appends
     // behind what the rest leaves, where no reading of that looks.
-    readingsOf(m_chip, m_shape);
+    WriteCheck::Afterwards::of(m_chip, m_shape);
 
     // The chip that the rest leaves reads as the check expected, from every byte that it did not change.
     PlannedChip planned(m_chip, approval.plan);
-    const bool readsAsApproved = readingsOf(planned, m_shape) == approval.afterwards;
+    const bool readsAsApproved = WriteCheck::Afterwards::of(planned, m_shape) == approval.afterwards;
     if (readsAsApproved && m_chip.surprises() == surprises)
         return std::nullopt;
     m_intruded = true;

@@ -1,8 +1,8 @@
 #include "eeprom/WriteCheck.h"
 
 #include "eeprom/ChipMirror.h"
-#include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/DatablockScan.h"
 #include "eeprom/WritePlan.h"
 
 #include <dresk/HwDatablockIdent.h>
@@ -69,13 +69,6 @@ QString strayText(const ListedBlock& block, const QString& designation)
         return designation + ": writing would leave a damaged " + blockAt(block.id, block.address);
     return designation + ": writing would let the next reading take " + blockAt(block.id, block.address) +
            ", which the store does not hold";
-}
-
-/// One reading of bytes that read the same each time, as a fresh store reads them.
-Listing readListing(IHwEepromAccess& bytes, const StoreShape& shape, bool repairScan)
-{
-    ChipReading reading(bytes, shape.storeSize);
-    return StoreReading(reading, shape, "Unknown", repairScan, {}).read();
 }
 
 /// Whether a reading takes a block of this id and image as good and checked, which leaves no bytes of it skipped.
@@ -161,15 +154,19 @@ void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
     }
 }
 
+WriteCheck::Afterwards WriteCheck::Afterwards::of(IHwEepromAccess& bytes, const StoreShape& shape)
+{
+    const Readings readings(bytes, shape);
+    return {readings.plain.order, readings.scanned ? std::optional(readings.scanned->order) : std::nullopt};
+}
+
 bool WriteCheck::Afterwards::operator==(const Afterwards& other) const
 {
-    const auto same = [](const std::vector<ListedBlock>& a, const std::vector<ListedBlock>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ListedBlock& x, const ListedBlock& y) {
-            return x.id == y.id && x.address == y.address && x.size == y.size && x.damaged == y.damaged;
-        });
+    const auto alike = [](const std::vector<ListedBlock>& a, const std::vector<ListedBlock>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
     };
-    return same(plain, other.plain) && scanned.has_value() == other.scanned.has_value() &&
-           (!scanned || same(*scanned, *other.scanned));
+    return alike(plain, other.plain) && scanned.has_value() == other.scanned.has_value() &&
+           (!scanned || alike(*scanned, *other.scanned));
 }
 
 std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned, std::uint64_t basis)

@@ -69,6 +69,8 @@ public:
         std::vector<ListedBlock> plain;
         std::optional<std::vector<ListedBlock>> scanned;
 
+        /// Of bytes that read the same each time.
+        static Afterwards of(IHwEepromAccess& bytes, const StoreShape& shape);
         /// The same blocks at the same places.
         bool operator==(const Afterwards& other) const;
     };
