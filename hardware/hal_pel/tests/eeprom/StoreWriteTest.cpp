@@ -1,4 +1,4 @@
-#include "EepromFixture.h"
+#include "StoreFixture.h"
 
 #include <dresk/HwDatablock2Edition.h>
 #include <dresk/HwDatablockEventCount.h>
@@ -16,17 +16,9 @@ using testing::HasSubstr;
 
 /// Each write either leaves a chip whose next reading, in a fresh store, lists what the store holds and every good
 /// block that was there, or is refused before the chip is touched.
-class StoreWrite : public EepromFixture
+class StoreWrite : public StoreFixture
 {
 protected:
-    /// What a store lists: its places, and the images of its good blocks.
-    struct Listing
-    {
-        std::string places;
-        std::map<std::uint32_t, Bytes> good;
-        bool damaged = false;
-    };
-
     struct Row
     {
         const char* what;
@@ -39,32 +31,6 @@ protected:
         /// The blocks that the step writes or removes, which need not keep what they held.
         std::set<std::uint32_t> changed;
     };
-
-    static Listing listingOf(const Store& store)
-    {
-        std::vector<HwSDatablockCatalogEntry> catalog;
-        store->getDatablockCatalog(catalog);
-        Listing listing{placesOf(store), {}};
-        for (const HwSDatablockCatalogEntry& entry : catalog) {
-            const HwDatablock* block = store->getDatablock(entry.id, nullptr);
-            if (block->isDatablockCorrupt())
-                listing.damaged = true;
-            else if (entry.id != 0 && entry.id != 0xFFFF)
-                listing.good[entry.id] = block->getImage();
-        }
-        return listing;
-    }
-
-    /// Without the repair scan and with it, which changes nothing where a reading meets no damage.
-    static std::array<Listing, 2> freshListings(HwESerialBusDevice device)
-    {
-        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
-        const Listing plain = listingOf(open(device));
-        if (!plain.damaged)
-            return {plain, plain};
-        setProperties({{"KernelMisc", "EepromCheckAndRepair", "1"}});
-        return {plain, listingOf(open(device))};
-    }
 
     void expectTheRule(const Row& row)
     {
@@ -105,12 +71,6 @@ protected:
         }
     }
 
-    static Bytes imageIn(const Listing& listing, std::uint32_t id)
-    {
-        const auto found = listing.good.find(id);
-        return found == listing.good.end() ? Bytes() : found->second;
-    }
-
     /// The image with both its checksums made right again.
     static Bytes sealed(const Bytes& image)
     {
@@ -119,17 +79,6 @@ protected:
         block.setChecksum32(block.computeChecksum32());
         block.setChecksum(block.computeChecksum());
         return block.getImage();
-    }
-
-    static void accept(const Store& store, const Bytes& image)
-    {
-        store->checkDatablockAccepted(readField<std::uint16_t>(image, 0), newBlock(image));
-    }
-
-    static void insert(const Store& store, const Bytes& image)
-    {
-        store->insertDatablock(readField<std::uint16_t>(image, 0), newBlock(image), true);
-        store->writeVariantEepromData();
     }
 
     static std::function<void(const Store&)> counting(std::uint32_t offset, std::uint16_t value, bool counted = true)
