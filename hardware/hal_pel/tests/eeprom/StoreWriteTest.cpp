@@ -4,6 +4,8 @@
 #include <dresk/HwDatablockEventCount.h>
 #include <hal_common/eeprom/EepromLayout.h>
 
+#include <QRegularExpression>
+
 #include <array>
 #include <functional>
 #include <set>
@@ -1224,6 +1226,30 @@ TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrot
         EXPECT_FALSE(store->writeVariantEepromData());
         EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip since its write-back failed"));
         EXPECT_TRUE(chip.contents() == meanwhile);
+    }
+}
+
+/// Each retry on a chip that still fails adds what its failure says, each entry with its code and text; the readings
+/// that a retry makes of the chip behind a damaged identity block add nothing of their own.
+TEST_F(StoreWrite, RepeatedFailedRetriesAddOnlyTheirFailuresToTheErrorList)
+{
+    for (const char* scan : {"0", "1"}) {
+        SCOPED_TRACE(scan);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", scan}});
+        refill(*eeprom, {{0, joined({changed(identImage("DET"), 20, 0xDEAD), blockImage(15020, 40, 1), endMarker})}});
+        const Store store = open(eepromDevice);
+        EXPECT_TRUE(store->insertDatablock(15021, newBlock(blockImage(15021, 40, 2)), true));
+        takeErrors();
+        eeprom->fail(Chip::Operation::PageWrite, Chip::Failure::Nothing, 0);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(store->writeVariantEepromData());
+            const QString errors = QString::fromStdString(takeErrors());
+            EXPECT_EQ(errors.count(QRegularExpression(R"((^|\n, )-?\d+,")")), 1) << errors.toStdString();
+            EXPECT_TRUE(errors.startsWith("-300,\";Write to eprom failed. Verify of written data failed") &&
+                        errors.contains("Datablock with ID = 15021 was not correct stored"))
+                << errors.toStdString();
+        }
+        eeprom->stopFailing();
     }
 }
 
