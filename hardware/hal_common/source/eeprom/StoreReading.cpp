@@ -291,7 +291,11 @@ std::uint32_t StoreReading::repairLimit(std::uint32_t sector)
     // The first read is still under way, so the name that the configuration goes by may not be known yet.
     const auto record = readField<HwSDatablockIdent>(readBytes(0, sizeof(HwSDatablockIdent)), 0);
     HwDatablockIdent ident;
-    const bool identIntact = ident.setBlock(&record) == 0;
+    // The identity block refuses a damaged record with an error. A reading that reports its damage to nobody, such as
+    // one of the chip that a write would leave, or that a failure left, checks the record first and says nothing.
+    const bool identIntact =
+        (m_damaged || ident.verifyChecksum(reinterpret_cast<const std::uint16_t*>(&record), sizeof record, true)) &&
+        ident.setBlock(&record) == 0;
     if (identIntact)
         m_listing.name = ident.getName().trimmed();
     return std::min(identIntact && !m_shape.isFlash() ? ident.getEepromSize()

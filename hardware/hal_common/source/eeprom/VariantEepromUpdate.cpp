@@ -404,30 +404,42 @@ bool HwVariantEepromBase::writeVariantEepromData()
         return true;
     }
     WriteBack& writeBack = this->writeBack();
-    if (!writeBack.approval()) {
+    std::optional<Listing> next;
+    const bool checkedNow = !writeBack.approval();
+    if (checkedNow) {
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
         const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
-        std::optional<Listing> next;
         if (!m_eepromAccess)
             writeBack.approve({plan, {}, {}});
         else if (!mayWrite(plan, held, std::nullopt, next))
             return false;
-        if (next)
-            adoptListing(*next);
     }
     if (writeBack.unfinished() && m_eepromAccess) {
         if (const auto refusal = writeBack.changedMeanwhile(designation())) {
             Pirrel().signal(HalError::eepromWriteDenied, *refusal);
-            return false;
+            // The plan of this call goes with it, and the store lists what the chip holds, not what the plan leaves.
+            if (checkedNow)
+                writeBack.forgetApproval();
+            WriteOutcome refused;
+            refused.kind = WriteOutcome::Kind::refused;
+            return takeOutcome(refused, std::nullopt);
         }
     }
+    if (next)
+        adoptListing(*next);
 
     std::optional<ChipListings> listings = writeBack.approval()->listings;
-    const WriteBack::Outcome outcome = writeBack.write(held, m_name);
+    return takeOutcome(writeBack.write(held, m_name), std::move(listings));
+}
+
+/// The store's blocks as the chip holds them after a write-back. A caller that looks at its block sees what the chip
+/// holds of it, and a block that the chip did not take keeps its good image for the next write-back.
+bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional<ChipListings> listings)
+{
+    using Kind = WriteOutcome::Kind;
     for (const std::uint32_t sector : outcome.storedAreas)
         m_pendingSectors.erase(sector);
-    // A caller that looks at its block sees what the chip holds of it.
     for (const std::uint32_t id : outcome.written) {
         if (const auto failed = m_failedImages.extract(id)) {
             HwDatablock& block = *m_blocks.at(id);
@@ -436,39 +448,39 @@ bool HwVariantEepromBase::writeVariantEepromData()
             block.setDatablockToCorrupt(false);
         }
     }
-    for (const std::uint32_t id : outcome.untaken)
-        noteNotTaken(id);
-    for (const auto& [id, readBack] : outcome.misread)
-        noteMisread(id, readBack);
-    if (!outcome.verified)
+    const auto notTaken = [this](HwDatablock& block) {
+        if (!block.isDatablockCorrupt())
+            m_failedImages[block.getId()] = block.getImage();
+        block.setDatablockToCorrupt(true);
+    };
+    switch (outcome.kind) {
+    case Kind::none:
+        m_insertedIds.clear();
+        m_removedIds.clear();
+        if (listings)
+            m_chipListings = std::make_unique<ChipListings>(std::move(*listings));
+        return true;
+    case Kind::misread: {
+        // The block may only have been moved aside for another, and then this is its last good copy.
+        HwDatablock& block = *m_blocks.at(outcome.misreadId);
+        const std::uint32_t size = block.getBlockSize();
+        notTaken(block);
+        block.setChecksum(0);
+        // With another id it could end the list of blocks at the next write-back.
+        if (const auto header = readField<HwSDatablockHeader>(outcome.readBack, 0);
+            header.id == outcome.misreadId && header.size == size)
+            block.setDataWithoutChecksumCheck(outcome.readBack.data(),
+                                              static_cast<std::uint32_t>(outcome.readBack.size()));
         return false;
-    m_insertedIds.clear();
-    m_removedIds.clear();
-    if (listings)
-        m_chipListings = std::make_unique<ChipListings>(std::move(*listings));
-    return true;
-}
-
-/// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.
-void HwVariantEepromBase::noteNotTaken(std::uint32_t id)
-{
-    HwDatablock& block = *m_blocks.at(id);
-    if (!block.isDatablockCorrupt())
-        m_failedImages[id] = block.getImage();
-    block.setDatablockToCorrupt(true);
-}
-
-/// The block may only have been moved aside for another, and then this is its last good copy. The next write-back
-/// writes it again.
-void HwVariantEepromBase::noteMisread(std::uint32_t id, const Bytes& readBack)
-{
-    HwDatablock& block = *m_blocks.at(id);
-    const std::uint32_t size = block.getBlockSize();
-    noteNotTaken(id);
-    block.setChecksum(0);
-    // With another id it could end the list of blocks at the next write-back.
-    if (const auto header = readField<HwSDatablockHeader>(readBack, 0); header.id == id && header.size == size)
-        block.setDataWithoutChecksumCheck(readBack.data(), static_cast<std::uint32_t>(readBack.size()));
+    }
+    case Kind::unerased:
+        for (const std::uint32_t id : outcome.untaken)
+            notTaken(*m_blocks.at(id));
+        return false;
+    case Kind::unmarked:
+    case Kind::refused: return false;
+    }
+    return false;
 }
 
 bool HwVariantEepromBase::updateEventCountWord(HwDatablock* key, std::uint32_t offset, std::uint16_t value)

@@ -3,6 +3,7 @@
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
 
+#include <dresk/HwDatablockEnd.h>
 #include <hal_common/repository/HalErrors.h>
 #include <pirrel/Pirrel.h>
 #include <platform/Clock.h>
@@ -50,6 +51,9 @@ struct WriteBack::Failure
     std::optional<std::uint32_t> unerased;
     bool lostSome = false; ///< whether the sector that did not read erased lost bytes that the store knew
     std::uint32_t id = endBlockId;
+    /// Where a block that did not read back begins in an area that was not erased: what a reading finds there runs
+    /// into the old bytes behind it.
+    std::optional<std::uint32_t> unended;
 };
 
 WriteBack::WriteBack(ChipMirror& chip, const StoreShape& shape, bool storeScans, const HwObject& tracer)
@@ -128,7 +132,6 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
         return outcome;
     }
 
-    outcome.verified = false;
     WritePlan rest;
     for (const AreaWrite& area : plan) {
         if (left.count(&area) != 0)
@@ -138,6 +141,8 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     approval->plan = rest;
     m_approval = std::move(approval);
     m_unfinished = std::move(rest);
+    if (failure->unended)
+        endListAt(*failure->unended, held, name);
     reportLoss(*failure, held, name);
     return outcome;
 }
@@ -211,6 +216,7 @@ std::size_t WriteBack::circleToBreak(const std::vector<std::set<std::size_t>>& t
 bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure)
 {
     if (area.erased && !eraseArea(area.area, failure)) {
+        outcome.kind = Outcome::Kind::unerased;
         // What the caller gave the store is not on the chip.
         for (const ChipWrite& write : area.writes) {
             if (write.inserted)
@@ -229,9 +235,16 @@ bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& o
             outcome.written.insert(write.id);
             continue;
         }
-        if (write.id != endBlockId)
-            outcome.misread[write.id] = readBack;
-        failure = Failure{area.area, std::nullopt, false, write.id};
+        if (write.id == endBlockId) {
+            outcome.kind = Outcome::Kind::unmarked;
+        } else {
+            outcome.kind = Outcome::Kind::misread;
+            outcome.misreadId = write.id;
+            outcome.readBack = readBack;
+        }
+        const bool unended = write.id != endBlockId && !area.erased;
+        failure = Failure{area.area, std::nullopt, false, write.id,
+                          unended ? std::optional<std::uint32_t>(write.address) : std::nullopt};
         if (area.erased) {
             Pirrel().signal(HalError::eepromWriteVerifyFailed,
                             "The area of Sector = " + decimal(area.area.sector) + " in BGU : " + name +
@@ -264,7 +277,8 @@ bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failur
             bool lostSome = false;
             for (std::size_t index = 0; index < bytes.size() && !lostSome; ++index)
                 lostSome = before[index] && *before[index] != bytes[index];
-            failure = Failure{area, static_cast<std::uint32_t>(address + (left - bytes.begin())), lostSome};
+            failure = Failure{area, static_cast<std::uint32_t>(address + (left - bytes.begin())), lostSome, endBlockId,
+                              std::nullopt};
             return false;
         }
     }
@@ -290,6 +304,33 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
     }
     trace("write DatablockId", write.id);
     return readBack;
+}
+
+/// Writes an end marker where a block that did not read back begins, so that a reading ends the list behind the blocks
+/// in front of it, as long as the marker hides no good block from a reading with the repair scan or without: behind it,
+/// the chip may still hold the only copy of a block that the rest moves.
+void WriteBack::endListAt(std::uint32_t address, const WriteCheck::Holdings& held, const QString& name)
+{
+    const Bytes marker = HwDatablockEnd().getImage();
+    const ChipWrite end{endBlockId, 0, address, {marker.begin(), marker.begin() + endBlockSize}};
+    const WritePlan ending{{EepromArea{0, address, address + endBlockSize}, false, {end}}};
+    PlannedChip ended(m_chip.known(), ending);
+    for (const bool scan : {false, true}) {
+        const Listing now = readListing(m_chip.known(), m_shape, scan);
+        const Listing then = readListing(ended, m_shape, scan);
+        for (const auto& [id, block] : now.blocks) {
+            // An old copy of a block that the store holds otherwise is what the write replaces.
+            const auto own = held.find(id);
+            if (block->isDatablockCorrupt() || endsBlockList(id) ||
+                (own != held.end() && own->second.good && own->second.image != block->getImage()))
+                continue;
+            const auto kept = then.blocks.find(id);
+            if (kept == then.blocks.end() || kept->second->isDatablockCorrupt() ||
+                kept->second->getImage() != block->getImage())
+                return;
+        }
+    }
+    writeAndReadBack(end, name);
 }
 
 void WriteBack::touch(std::uint32_t begin, std::uint32_t end)

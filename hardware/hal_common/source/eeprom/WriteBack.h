@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eeprom/DatablockCheck.h"
 #include "eeprom/WriteCheck.h"
 
 #include <dresk/HwObject.h>
@@ -23,12 +24,47 @@ struct Approval
     std::optional<ChipListings> listings;
 };
 
+/// What a write-back left on the chip. The first write that fails ends it, so it fails in one way at most; the
+/// store takes each kind in one way (HwVariantEepromBase::takeOutcome).
+struct WriteOutcome
+{
+    enum class Kind : std::uint8_t {
+        /// The chip holds the plan, every area of it.
+        none,
+        /// A block read back otherwise. The chip holds the stored areas as planned; in the failing area, the
+        /// blocks in front of that block, what was read back in its bytes, and behind them what the area held
+        /// before it was written: old bytes on an EEPROM, erased ones on a flash. On an EEPROM an end marker stands
+        /// at the block's address, where the chip took it and it hides no good block, so that a reading ends the
+        /// list there.
+        misread,
+        /// The end marker behind an area's blocks read back otherwise: the chip holds the blocks as planned, and
+        /// behind them what it held before.
+        unmarked,
+        /// A sector of a flash area did not read erased. The sectors in front of it in the area are erased, it
+        /// holds some of what it held, and nothing of the area is written: the blocks that the caller gave it are
+        /// not on the chip.
+        unerased,
+        /// Nothing was written, as another writer changed the chip meanwhile: it holds what that writer left.
+        refused,
+    };
+
+    Kind kind = Kind::none;
+    std::vector<std::uint32_t> storedAreas; ///< by sector: what the chip now holds as planned
+    std::set<std::uint32_t> written;        ///< blocks that read back as written
+    /// A misread block, and what was read back of it.
+    std::uint32_t misreadId = endBlockId;
+    Bytes readBack;
+    /// The blocks that the caller gave an area that was not erased.
+    std::set<std::uint32_t> untaken;
+};
+
 /// Puts a plan that the check approved on the chip, and finishes it after a failure.
 ///
 /// Areas are written one by one, each read back as it is written: a flash area is erased sector by sector, and none
 /// behind a sector that does not read erased; its blocks are written in order, and none behind one that does not read
-/// back. An area that takes a block from another is written before that one, so that a failure leaves the block on
-/// the chip. The first area that fails ends the write-back, and it and those behind are left to write.
+/// back, where an EEPROM gets an end marker instead. An area that takes a block from another is written before that
+/// one, so that a failure leaves the block on the chip. The first area that fails ends the write-back, and it and those
+/// behind are left to write.
 ///
 /// A failure changes only what the write-back erased or wrote, and it read all of that back. So the chip as the
 /// failure left it is known: the rest of the approved plan leaves the chip as the check expected, as long as nothing
@@ -36,17 +72,7 @@ struct Approval
 class WriteBack
 {
 public:
-    /// What a write-back did to the store's blocks.
-    struct Outcome
-    {
-        bool verified = true;
-        std::vector<std::uint32_t> storedAreas; ///< by sector: what the chip now holds as planned
-        std::set<std::uint32_t> written;        ///< blocks that read back as written
-        /// By id: blocks that read back otherwise, with what was read back.
-        std::map<std::uint32_t, Bytes> misread;
-        /// Blocks of an area that was not erased, which the chip did not take.
-        std::set<std::uint32_t> untaken;
-    };
+    using Outcome = WriteOutcome;
 
     /// `storeScans` says whether the store read the chip with the repair scan; `tracer` traces the steps.
     WriteBack(ChipMirror& chip, const StoreShape& shape, bool storeScans, const HwObject& tracer);
@@ -87,6 +113,7 @@ private:
     std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     static std::size_t circleToBreak(const std::vector<std::set<std::size_t>>& takers, const std::vector<bool>& placed);
     bool writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure);
+    void endListAt(std::uint32_t address, const WriteCheck::Holdings& held, const QString& name);
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
     Bytes writeAndReadBack(const ChipWrite& write, const QString& name);
     void touch(std::uint32_t begin, std::uint32_t end);

@@ -1,5 +1,6 @@
 #include <hal_common/repository/HalErrors.h>
 
+#include <dresk/HwDatablock.h>
 #include <pirrel/Pirrel.h>
 
 #include <iterator>
@@ -189,6 +190,8 @@ const CPirrel::SErrorDefinition errorTable[] = {
 void registerHalErrors()
 {
     Pirrel().registerErrorsOnce(errorTable, static_cast<int>(std::size(errorTable)));
+    // The layer's stores hand blocks to the datablock framework from the first reading on, at any state of the layer.
+    HwDatablock::registerErrors();
 }
 
 } // namespace VqTolm

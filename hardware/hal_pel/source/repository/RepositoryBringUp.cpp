@@ -1,7 +1,6 @@
 #include "repository/BringUpProgress.h"
 #include "repository/HwRepositoryImplementationPEL.h"
 
-#include <dresk/HwDatablock.h>
 #include <hal_common/interrupts/HwInterruptController.h>
 #include <hal_common/repository/HalErrors.h>
 #include <hal_common/repository/HalMessageBox.h>
@@ -53,7 +52,6 @@ bool askToSimulate(const QString& afterHeading, const QString& list, const QStri
 int HwRepositoryImplementationPEL::initializeHwToMinimum()
 {
     startLayer();
-    HwDatablock::registerErrors();
 
     int result = 0;
     if (s_simulation) {

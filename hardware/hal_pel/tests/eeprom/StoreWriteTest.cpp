@@ -4,6 +4,8 @@
 #include <dresk/HwDatablockEventCount.h>
 #include <hal_common/eeprom/EepromLayout.h>
 
+#include <QRegularExpression>
+
 #include <array>
 #include <functional>
 #include <set>
@@ -508,6 +510,32 @@ protected:
     /// The rows of a chip that hangs or of one that fails without a sign: a hang costs many status reads, and the two
     /// run side by side.
     void expectTheRows(bool hanging);
+
+    /// A store opened on the chip as a failure left it, with either setting of the repair scan, takes a new block and
+    /// keeps every good block that was there. The chip is left as the failure left it.
+    void expectARestartToGoOn(Chip& chip, HwESerialBusDevice device, const std::array<Listing, 2>& failed)
+    {
+        const Bytes left = chip.contents();
+        const Bytes added = blockImage(20001, 40, 9);
+        for (const bool scan : {false, true}) {
+            SCOPED_TRACE(scan ? "restarted with the scan" : "restarted without the scan");
+            setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+            const Store restarted = open(device);
+            takeErrors();
+            EXPECT_TRUE(restarted->insertDatablock(20001, newBlock(added), true));
+            EXPECT_TRUE(restarted->writeVariantEepromData());
+            EXPECT_EQ(takeErrors(), "");
+            const Listing held = listingOf(restarted);
+            const std::array<Listing, 2> after = freshListings(device);
+            EXPECT_EQ(after[scan].places, held.places);
+            EXPECT_EQ(after[scan].good, held.good);
+            EXPECT_EQ(imageIn(after[scan], 20001), added);
+            for (const auto& [id, image] : failed[scan].good) {
+                EXPECT_EQ(imageIn(after[scan], id), image) << "block " << id;
+            }
+            chip.load(0, left);
+        }
+    }
 };
 
 void ChipFailure::expectTheRows(bool hanging)
@@ -552,6 +580,10 @@ void ChipFailure::expectTheRows(bool hanging)
         bool hangs = false;
         /// What else the failure names, such as a block that a fresh reading no longer lists.
         const char* alsoError = nullptr;
+        /// Whether a store that opens the chip as the failure left it, as after a restart, takes a new block.
+        bool restarts = false;
+        /// Good blocks that the failure leaves on the chip behind damage, where only the repair scan finds them.
+        std::set<std::uint32_t> hidden = {};
     };
     const auto inserted = [](const Bytes& image) {
         return [image](const Store& store) {
@@ -596,6 +628,8 @@ void ChipFailure::expectTheRows(bool hanging)
          std::nullopt,
          {},
          writtenBack,
+         true,
+         nullptr,
          true},
         {"an erase that does nothing",
          true,
@@ -721,6 +755,8 @@ void ChipFailure::expectTheRows(bool hanging)
              return store->writeVariantEepromData() &&
                     store->getDatablock(counterId, nullptr)->getImage() == changed(counter, 12, 0x0404);
          }},
+        // The old bytes behind the block that fails hold no good block: an end marker in its place lets a restarted
+        // store go on.
         {"an EEPROM page that is not written",
          false,
          {{0, joined({identImage("DET"), blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
@@ -729,7 +765,10 @@ void ChipFailure::expectTheRows(bool hanging)
          "Datablock with ID = 15020 was not correct stored in BGU : DET at Eeprom address = 0X2c",
          std::nullopt,
          {15020, 15021},
-         writtenBack},
+         writtenBack,
+         false,
+         nullptr,
+         true},
         {"the sectors behind a first sector that is not erased",
          true,
          {{0, flashStart},
@@ -831,6 +870,8 @@ void ChipFailure::expectTheRows(bool hanging)
          writtenBack,
          false,
          "Datablock with ID = 12040 in BGU : MWIF is on the chip nowhere until the next write-back writes it"},
+        // The only copy of 300 lies behind the block that fails, where the repair scan still finds it: no end marker
+        // hides it.
         {"an EEPROM write that stops at the block that fails",
          false,
          fsyn({blockImage(100, 40, 1), blockImage(200, 40, 2), blockImage(300, 40, 3)}),
@@ -838,10 +879,26 @@ void ChipFailure::expectTheRows(bool hanging)
          inserted(blockImage(100, 44, 4)),
          "Datablock with ID = 200 was not correct stored in BGU : FSYN at Eeprom address = 0X58",
          std::nullopt,
-         {100, 200, 300},
+         {100, 200},
          writtenBack,
          false,
-         "Datablock with ID = 300 in BGU : FSYN is on the chip nowhere until the next write-back writes it"},
+         "Datablock with ID = 300 in BGU : FSYN is on the chip nowhere until the next write-back writes it",
+         false,
+         {300}},
+        // The chip takes the marker, which would hide 300.
+        {"an EEPROM page that is not written in front of the only copy of a block",
+         false,
+         fsyn({blockImage(100, 40, 1), blockImage(200, 20, 2), blockImage(300, 40, 3)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 2, 1); },
+         inserted(blockImage(100, 52, 4)),
+         "Datablock with ID = 200 was not correct stored in BGU : FSYN at Eeprom address = 0X60",
+         std::nullopt,
+         {100, 200},
+         writtenBack,
+         false,
+         nullptr,
+         false,
+         {300}},
         {"an EEPROM write that leaves a header in the old bytes",
          false,
          fsyn({carrier, blockImage(200, 60, 2)}),
@@ -859,7 +916,10 @@ void ChipFailure::expectTheRows(bool hanging)
          "Datablock with ID = 30001 was not correct stored in BGU : FSYN at Eeprom address = 0X7c",
          std::nullopt,
          {100, 30001, 200},
-         writtenBack},
+         writtenBack,
+         false,
+         nullptr,
+         true},
         {"an EEPROM write behind a damaged block that takes half of each page",
          false,
          fsyn({changed(blockImage(300, 60, 1), 12, 0xDEAD)}),
@@ -896,17 +956,22 @@ void ChipFailure::expectTheRows(bool hanging)
             }
         }
         chip.stopFailing();
-        const Listing failed = freshListings(device)[0];
+        const std::array<Listing, 2> failed = freshListings(device);
         for (const auto& [id, image] : before.good) {
             if (row.lost.count(id) != 0)
                 continue;
-            EXPECT_EQ(imageIn(failed, id), image) << "block " << id;
+            if (row.hidden.count(id) == 0) {
+                EXPECT_EQ(imageIn(failed[0], id), image) << "block " << id;
+            }
+            EXPECT_EQ(imageIn(failed[1], id), image) << "block " << id << " with the scan";
             // Where the chip still holds the block, the store does not take it for damaged.
             const HwDatablock* block = store->getDatablock(id, nullptr);
             if (block && block->getImage() == image) {
                 EXPECT_FALSE(block->isDatablockCorrupt()) << "block " << id;
             }
         }
+        if (row.restarts)
+            expectARestartToGoOn(chip, device, failed);
 
         takeErrors();
         EXPECT_TRUE(row.retry(store));
@@ -1173,6 +1238,60 @@ TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrot
         EXPECT_FALSE(store->writeVariantEepromData());
         EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip since its write-back failed"));
         EXPECT_TRUE(chip.contents() == meanwhile);
+    }
+}
+
+/// A refused write-back leaves the store as it was, also where it had to check its plan again after a raw write.
+TEST_F(StoreWrite, ARefusedWriteBackChangesNothingInTheStore)
+{
+    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})}});
+    const Store store = open(flashDevice);
+    flash->fail(Chip::Operation::PageWrite, Chip::Failure::Half, 0, 1);
+    accept(store, blockImage(12042, 40, 1));
+    flash->stopFailing();
+    accept(open(flashDevice), blockImage(12043, 40, 2));
+    takeErrors();
+    const std::string listed = placesOf(store) + " / " + catalogueOf(*store);
+    ASSERT_EQ(catalogueOf(*store), "2 12042! 65535");
+
+    const Bytes erased{0xFF};
+    for (const bool raw : {false, true}) {
+        SCOPED_TRACE(raw ? "after a raw write" : "at once");
+        if (raw)
+            store->writeMemoryArray(12 * sectorSize, erased.data(), 1, true);
+        EXPECT_FALSE(store->writeVariantEepromData());
+        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip"));
+        EXPECT_EQ(placesOf(store) + " / " + catalogueOf(*store), listed);
+    }
+    // As the chip holds it.
+    for (const Listing& fresh : freshListings(flashDevice)) {
+        EXPECT_EQ(fresh.good.count(12042), 0U);
+        EXPECT_EQ(imageIn(fresh, 12043), blockImage(12043, 40, 2));
+    }
+    takeErrors();
+}
+
+/// Each retry on a chip that still fails adds what its failure says, each entry with its code and text; the readings
+/// that a retry makes of the chip behind a damaged identity block add nothing of their own.
+TEST_F(StoreWrite, RepeatedFailedRetriesAddOnlyTheirFailuresToTheErrorList)
+{
+    for (const char* scan : {"0", "1"}) {
+        SCOPED_TRACE(scan);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", scan}});
+        refill(*eeprom, {{0, joined({changed(identImage("DET"), 20, 0xDEAD), blockImage(15020, 40, 1), endMarker})}});
+        const Store store = open(eepromDevice);
+        EXPECT_TRUE(store->insertDatablock(15021, newBlock(blockImage(15021, 40, 2)), true));
+        takeErrors();
+        eeprom->fail(Chip::Operation::PageWrite, Chip::Failure::Nothing, 0);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(store->writeVariantEepromData());
+            const QString errors = QString::fromStdString(takeErrors());
+            EXPECT_EQ(errors.count(QRegularExpression(R"((^|\n, )-?\d+,")")), 1) << errors.toStdString();
+            EXPECT_TRUE(errors.startsWith("-300,\";Write to eprom failed. Verify of written data failed") &&
+                        errors.contains("Datablock with ID = 15021 was not correct stored"))
+                << errors.toStdString();
+        }
+        eeprom->stopFailing();
     }
 }
 

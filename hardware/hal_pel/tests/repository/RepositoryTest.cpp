@@ -105,12 +105,18 @@ TEST_F(Repository, DoublerIsDescribedByItsLabel)
 TEST_F(Repository, EveryStartFindsItsErrorTextsInARenewedErrorManager)
 {
     const PirrelTestSaver errors;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    // A service client's layer starts without the bring-up.
+    for (const bool serviceClient : {false, true, false}) {
+        SCOPED_TRACE(serviceClient ? "a service client's start" : "a start");
         CPirrel::deleteInstance();
-        startLayer();
+        if (serviceClient)
+            startLayer({}, HwHalStateInitial).initServiceExt(nullptr);
+        else
+            startLayer();
         EXPECT_EQ(Pirrel().getErrorText(HalError::timeout), "Timeout");
         EXPECT_EQ(Pirrel().getErrorText(DatablockError::writeToEepromFailed), "WriteToEepromFailed");
+        if (serviceClient)
+            repository().exitServiceExt();
         stopLayer();
     }
 }

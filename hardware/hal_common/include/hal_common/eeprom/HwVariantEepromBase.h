@@ -22,6 +22,7 @@ struct Listing;
 struct StoreShape;
 struct ChipListings;
 class WriteBack;
+struct WriteOutcome;
 using WritePlan = std::vector<AreaWrite>;
 
 /// The datablock store of one board. An EEPROM holds its blocks back to back from address 0, the identity block first,
@@ -132,9 +133,8 @@ private:
     void adoptListing(Listing& next);
     void noteMoves(const BlockPlaces& before, const EepromLayout& layout);
     void insertInOrder(std::uint32_t id);
-    /// The store's block as the chip took it, or did not.
-    void noteNotTaken(std::uint32_t id);
-    void noteMisread(std::uint32_t id, const Bytes& readBack);
+    /// Returns whether the chip holds all that was to be written.
+    bool takeOutcome(const WriteOutcome& outcome, std::optional<ChipListings> listings);
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
 
     IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.

@@ -54,7 +54,8 @@ constexpr int eepromHasNoSectors = 60106;
 
 } // namespace HalError
 
-/// Makes the layer's error table known to the error manager, unless the manager knows it already.
+/// Makes the layer's error table, and the datablock framework's, known to the error manager, unless the manager knows
+/// them already.
 void registerHalErrors();
 
 } // namespace VqTolm
