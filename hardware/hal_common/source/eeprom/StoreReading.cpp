@@ -26,17 +26,23 @@ std::uint32_t sizeOf(const Bytes& header)
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
 }
 
-/// The address of the first block behind `start` that passes its check, or `limit` when there is none. Each candidate
-/// holds what its header claims, as far as it lies below the limit; what a header lacks there reads as zeros.
-std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std::uint32_t limit)
+/// Whether a block passes its check at the address, as far as it lies below the limit. Where the limit is the end of
+/// an area with another behind it, a header that claims more is no block.
+bool isBlockAt(const ChipImage& image, std::uint32_t address, std::uint32_t limit, bool areaBehind)
+{
+    const std::uint32_t offset = address - image.begin;
+    const std::uint32_t rest = limit - address;
+    const std::uint8_t* header = image.bytes.data() + offset;
+    const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
+    const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
+    return !(areaBehind && claimed > rest) && image.scan.isIntact(id, offset, std::min(claimed, rest));
+}
+
+/// The address of the first block behind `start` that passes its check, or `limit` when there is none.
+std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std::uint32_t limit, bool areaBehind)
 {
     for (std::uint32_t address = start + 1; address < limit; ++address) {
-        const std::uint32_t offset = address - image.begin;
-        const std::uint32_t rest = limit - address;
-        const std::uint8_t* header = image.bytes.data() + offset;
-        const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
-        const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
-        if (image.scan.isIntact(id, offset, std::min(claimed, rest)))
+        if (isBlockAt(image, address, limit, areaBehind))
             return address;
     }
     return limit;
@@ -108,6 +114,7 @@ void StoreReading::dropReplacedTwins()
     }
     order.resize(kept);
     m_replacedTwins.clear();
+    m_standIns.clear();
 }
 
 void StoreReading::readAllBlocks()
@@ -143,18 +150,27 @@ bool StoreReading::readBlock(Position& position)
             continue;
         position.address += block->getBlockSize();
         auto& blocks = m_listing.blocks;
+        const bool checked = isCheckedBlock(id, *block);
+        // Behind damage, a block that no check vouches for may be the header of a counter in the bytes of any block:
+        // it stands for its id only until the reading meets a block of that id that is not such a stand-in.
+        const bool standIn = !checked && start.address > m_damage.begin && start.address < m_damage.end;
         // Damage to its id can give an earlier block the name of this one. That block goes, and with it, at the end of
         // the reading, every place of the id in the order so far.
-        if (const auto twin = blocks.find(id); twin != blocks.end() && twin->second->isDatablockCorrupt()) {
+        if (const auto twin = blocks.find(id);
+            twin != blocks.end() && (twin->second->isDatablockCorrupt() || (!standIn && m_standIns.count(id) != 0))) {
             blocks.erase(twin);
+            m_standIns.erase(id);
             m_replacedTwins[id] = m_listing.order.size();
         }
         // What a dropped block or an unchecked one holds is not known to be its own, and good blocks may lie there.
         const bool dropped = blocks.count(id) != 0;
-        if (dropped || !isCheckedBlock(id, *block))
+        if (dropped || !checked)
             m_listing.skipped.push_back({start.sector, start.address, std::min(position.address, m_shape.storeSize)});
-        if (!dropped)
+        if (!dropped) {
+            if (standIn)
+                m_standIns.insert(id);
             addBlock(std::move(block), start);
+        }
         return false;
     }
 
@@ -178,7 +194,26 @@ StoreReading::BlockPointer StoreReading::readIntactBlock(std::uint32_t address, 
             return nullptr;
     }
     BlockPointer block = readCandidate(address, storeSize, id);
-    return isDatablockIntact(id, *block) ? std::move(block) : nullptr;
+    if (!isDatablockIntact(id, *block))
+        return nullptr;
+    // No store writes a block beyond its area. One that its check vouches for was written there, but a counter's
+    // header claims bytes that may be any other block's.
+    return claimsAreaBehind(address, block->getBlockSize()) && !isCheckedBlock(id, *block) ? nullptr : std::move(block);
+}
+
+/// Whether the size at the address runs past the end of the area that holds the address, into another area.
+bool StoreReading::claimsAreaBehind(std::uint32_t address, std::uint32_t size)
+{
+    if (!m_shape.isFlash())
+        return false;
+    const std::uint32_t sector = address / m_shape.sectorSize;
+    // Within its own sector a block lies within its area, and that is what nearly every block does.
+    if (address + size <= (sector + 1) * m_shape.sectorSize)
+        return false;
+    HwDatablockIdent ident;
+    readIdentity(ident);
+    const std::uint32_t end = m_shape.areaOf(m_listing.name, sector).end;
+    return end < m_shape.storeSize && address + size > end;
 }
 
 /// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
@@ -231,6 +266,9 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         return true;
     }
 
+    m_damage = {start.sector, start.address, limit};
+    // Where an area lies behind, a header that claims bytes of it cannot lead the reading on.
+    const bool areaBehind = m_shape.isFlash() && limit < m_shape.storeSize;
     bool done = false;
     const ChipImage* scanned = nullptr;
     const EepromArea area = m_shape.areaOf(m_listing.name, start.sector);
@@ -242,7 +280,7 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         // which begin behind this one and end at the same limit, take their bytes from there.
         scanned = &m_chip.image(start.address, limit);
         m_listing.searched.push_back({start.sector, start.address, limit});
-        position.address = firstBlockBehind(*scanned, start.address, limit);
+        position.address = firstBlockBehind(*scanned, start.address, limit, areaBehind);
         if (m_shape.isFlash() && position.address == limit)
             position.sector = limit / m_shape.sectorSize;
         const std::uint32_t offset = position.address - scanned->begin;
@@ -253,7 +291,8 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         const std::uint32_t next = start.address + sizeOf(readBytes(start.address, blockHeaderSize));
         std::uint32_t id = 0;
         const BlockPointer candidate = next > start.address && next < limit ? readCandidate(next, limit, id) : nullptr;
-        if (candidate && isDatablockIntact(id, *candidate)) {
+        const bool overruns = candidate && areaBehind && candidate->getBlockSize() > limit - next;
+        if (candidate && !overruns && isDatablockIntact(id, *candidate)) {
             position.address = next;
             if (!endsBlockList(id))
                 skippedEnd = next;
@@ -286,14 +325,20 @@ void StoreReading::skipRestOfStore(std::uint32_t address)
     }
 }
 
-std::uint32_t StoreReading::repairLimit(std::uint32_t sector)
+bool StoreReading::readIdentity(HwDatablockIdent& ident)
 {
     // The first read is still under way, so the name that the configuration goes by may not be known yet.
     const auto record = readField<HwSDatablockIdent>(readBytes(0, sizeof(HwSDatablockIdent)), 0);
+    if (ident.setBlock(&record) != 0)
+        return false;
+    m_listing.name = ident.getName().trimmed();
+    return true;
+}
+
+std::uint32_t StoreReading::repairLimit(std::uint32_t sector)
+{
     HwDatablockIdent ident;
-    const bool identIntact = ident.setBlock(&record) == 0;
-    if (identIntact)
-        m_listing.name = ident.getName().trimmed();
+    const bool identIntact = readIdentity(ident);
     return std::min(identIntact && !m_shape.isFlash() ? ident.getEepromSize()
                                                       : m_shape.areaOf(m_listing.name, sector).end,
                     m_shape.storeSize);

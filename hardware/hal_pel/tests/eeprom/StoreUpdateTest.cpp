@@ -299,8 +299,9 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
     };
     const std::string destroysAxis = destroys(12040, 3 * sectorSize);
     const std::string destroysTable = destroys(20006, 12 * sectorSize);
+    // The damaged counter goes to sector 1, where its id belongs, and leaves no room there for the damage behind it.
     const std::string overrunMisfit =
-        "Datablock with ID: 11312 and Datablock size : 0Xffff is not stored at Eeprom address : 0X10000";
+        "Datablock with ID: 1285 and Datablock size : 0Xfffc is not stored at Eeprom address : 0X1ffd4";
     // Behind a reading that was stepped over, the repair scan would find the block.
     const std::string destroysSkipped =
         destroys(20004, 2 * sectorSize + 140, ". Restart with KernelMisc/EepromCheckAndRepair=1");
@@ -324,12 +325,13 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
          20001,
          {destroys(11313, 2 * sectorSize + 40), destroysTable, destroys(11313, 2 * sectorSize + 40), destroysAxis, ""},
          false},
-        // Moved to sector 1, where it belongs, the counter would leave one byte for the end marker.
+        // A counter's header that claims bytes of sector 1 is damage to the end of sector 0, and what it claims there
+        // is damage in sector 1. The reading goes on behind.
         {"a block over a sector's end",
          {{0, joined({identity, overrun, damagedBlock})}, {2 * sectorSize, joined({behind, endMarker})}},
          {identity, overrun, behind, axis, table},
          11312,
-         {destroys(20004, 2 * sectorSize), destroysTable, destroys(20004, 2 * sectorSize), destroysAxis, overrunMisfit},
+         {overrunMisfit, overrunMisfit, overrunMisfit, "", overrunMisfit},
          false},
         {"a damaged size inside a sector",
          {{0, joined({identity, endMarker})}, {2 * sectorSize, joined({leading, brokenSize, behind, endMarker})}},
