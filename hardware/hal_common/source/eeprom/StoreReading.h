@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace VqTolm {
 
@@ -91,7 +90,9 @@ private:
     bool readBlock(Position& position);
     BlockPointer readIntactBlock(std::uint32_t address, std::uint32_t& id);
     BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
+    BlockPointer readClaimed(std::uint32_t address, const Bytes& header, std::uint32_t limit);
     bool claimsAreaBehind(std::uint32_t address, std::uint32_t size);
+    bool liesInItsArea(std::uint32_t id, std::uint32_t address) const;
     void addBlock(BlockPointer block, const Position& position);
     bool advanceToNextSector(Position& position) const;
     bool repairBlockArea(HwDatablock& damaged, Position& position);
@@ -111,8 +112,9 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
     /// From the last damage to the end of its area.
     EepromArea m_damage{0, 0, 0};
-    /// The ids of blocks listed behind damage that no check vouches for.
-    std::unordered_set<std::uint32_t> m_standIns;
+    /// The ids of blocks listed behind damage that no check vouches for, and whether each lies in the area that the
+    /// configuration puts it in.
+    std::unordered_map<std::uint32_t, bool> m_standIns;
 };
 
 /// One reading of bytes that read the same each time, such as the chip as a write will leave it, as a fresh store

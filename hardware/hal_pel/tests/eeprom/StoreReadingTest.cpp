@@ -265,6 +265,10 @@ TEST_F(StoreReading, DamageInOneAreaHidesNoBlockOfAnother)
     // Area 0 holds bytes that a failed write left, with the header of a counter that area 1 holds.
     const Bytes debris0 = behind(noise(0x1000), 0x9ef - 44, header(11311, 45170));
 
+    // A damaged table whose payload holds a counter's header that claims the blocks behind the table.
+    const Bytes coveringTable = behind(changed(blockImage(20003, 200, 8), 12, 0xDEAD), 20, header(11312, 0x400));
+    // A damaged table whose size leads into erased bytes.
+    const Bytes tableToNowhere = changed(changed(blockImage(20004, 0x800, 0x0D), 12, 0xDEAD), 2, 0x0F0F);
     const Contents healthy = {
         {0, joined({identImage("MWIF"), blockImage(100, 40, 1), endMarker})},
         {sector, joined({eventCounterImage(11310, 300), blockImage(11311, 40, 2), endMarker})},
@@ -300,9 +304,22 @@ TEST_F(StoreReading, DamageInOneAreaHidesNoBlockOfAnother)
         {"an erase that failed in area 6",
          with({{6 * sector, Bytes(sector, 0xFF)}, {7 * sector, oldSectors7And8}}),
          {"11310@65536", "12300@589824", "20001@786432"}},
+        {"a counter's header in a damaged table, behind which the blocks go on",
+         with({{3 * sector, joined({blockImage(12040, 100, 4), coveringTable, blockImage(12041, 100, 5),
+                                    blockImage(12042, 100, 6), endMarker})}}),
+         {"12041@196908", "12042@197008"}},
+        {"a counter's header behind damage that claims a block at the start of the next sector",
+         with({{3 * sector, tableToNowhere},
+               {4 * sector - 0x1000, header(11313, 0x2000)},
+               {4 * sector, joined({blockImage(20010, 100, 6), endMarker})}}),
+         {"20010@262144"}},
         {"debris in area 0 with the header of a block of area 1",
          with({{44, debris0}}),
          {"11310@65536", "11311@65836", "11304@131072"}},
+        {"the same, where damage lies in front of that block",
+         with({{44, debris0},
+               {sector, joined({changed(blockImage(20003, 40, 3), 12, 0xDEAD), blockImage(11311, 40, 2), endMarker})}}),
+         {"11311@65576", "11304@131072"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -465,9 +465,10 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
          blockImage(15020, 100, 5),
          "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0X40. Restart with "
          "KernelMisc/EepromCheckAndRepair=1\""},
-        {"in the old bytes of a block accepted over a damaged neighbour, where the scan ends the area", true, true,
-         endInDamage, blockImage(12043, 100, 5),
-         "MWIF is damaged: writing would destroy Datablock 20014 at Eeprom address 0X30078\"", true},
+        // The scan goes on where the reading without it goes on: it lists the block that holds the good one, and the
+        // write replaces it.
+        {"in the old bytes of a block accepted over a damaged neighbour, where an end marker lies in the damage", true,
+         true, endInDamage, blockImage(12043, 100, 5), "", true},
         {"behind a reading that ends at the EEPROM's size",
          false,
          false,
@@ -503,6 +504,13 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
 
         if (test.accepted) {
             write(store, test.written);
+            if (test.refusal.empty()) {
+                EXPECT_THAT(takeErrors(), HasSubstr("is accepted for the specified device"));
+                EXPECT_EQ(intactImage(open(test.onFlash ? flashDevice : eepromDevice),
+                                      readField<std::uint16_t>(test.written, 0)),
+                          test.written);
+                continue;
+            }
             EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
             EXPECT_TRUE(chip.contents() == before);
             continue;
@@ -913,11 +921,12 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
         std::uint32_t counterAt;
         const char* refusal;
     } cases[] = {
-        {"with the scan, in front of the counter",
+        // Where the damage's size led to the counter, the scan would take no block in front of it that reaches into it.
+        {"with the scan, in front of the counter, where the damage's size leads into the counter",
          false,
          true,
-         {{0, joined({identImage("DET"), completable(damaged, 32, 16, counter, 4, value), blockImage(15021, 100, 2),
-                      endMarker})}},
+         {{0, joined({identImage("DET"), completable(changed(damaged, 2, 60), 32, 16, counter, 4, value),
+                      blockImage(15021, 100, 2), endMarker})}},
          84,
          "writing would let the next reading take Datablock 15020 at Eeprom address 0X4c, which the store does not "
          "hold"},
