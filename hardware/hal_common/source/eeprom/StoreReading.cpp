@@ -27,7 +27,7 @@ std::uint32_t sizeOf(const Bytes& header)
 }
 
 /// Whether a block passes its check at the address, as far as it lies below the limit. Where the limit is the end of
-/// an area with another behind it, a header that claims more is no block.
+/// an area with another behind it, a header that claims more is no block; an end marker needs only its id there.
 bool isBlockAt(const ChipImage& image, std::uint32_t address, std::uint32_t limit, bool areaBehind)
 {
     const std::uint32_t offset = address - image.begin;
@@ -35,7 +35,8 @@ bool isBlockAt(const ChipImage& image, std::uint32_t address, std::uint32_t limi
     const std::uint8_t* header = image.bytes.data() + offset;
     const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
     const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
-    return !(areaBehind && claimed > rest) && image.scan.isIntact(id, offset, std::min(claimed, rest));
+    return !(areaBehind && id != endBlockId && claimed > rest) &&
+           image.scan.isIntact(id, offset, std::min(claimed, rest));
 }
 
 /// Whether the block at the address carries what no debris holds by chance: a check of its bytes, other than an end
@@ -351,7 +352,7 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         const std::uint32_t next = start.address + sizeOf(readBytes(start.address, blockHeaderSize));
         std::uint32_t id = 0;
         const BlockPointer candidate = next > start.address && next < limit ? readCandidate(next, limit, id) : nullptr;
-        const bool overruns = candidate && areaBehind && candidate->getBlockSize() > limit - next;
+        const bool overruns = candidate && areaBehind && !endsBlockList(id) && candidate->getBlockSize() > limit - next;
         if (candidate && !overruns && isDatablockIntact(id, *candidate)) {
             position.address = next;
             if (!endsBlockList(id))

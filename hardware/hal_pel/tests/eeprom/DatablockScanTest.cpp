@@ -164,8 +164,8 @@ public:
                 areas[between(0, static_cast<std::uint32_t>(areas.size()) - 1)];
             const std::uint32_t at = between(areaBegin == 0 ? 44 : areaBegin, std::max(blocksEnd, areaBegin + 45) - 1);
             switch (between(0, 3)) {
-            case 0: // the erase of the area's first sectors went through, and that of the next one failed
-                std::fill_n(chip.begin() + (at / sectorSize) * sectorSize, sectorSize, 0xFF);
+            case 0: // the erase of the area's sectors went through up to the one of the address, and then failed
+                std::fill(chip.begin() + areaBegin, chip.begin() + (at / sectorSize + 1) * sectorSize, 0xFF);
                 break;
             case 1: // a power cut: what is behind the address was never written
                 std::fill(chip.begin() + at, chip.begin() + std::max(areaEnd, at), 0xFF);
@@ -174,7 +174,7 @@ public:
             case 2: // a header torn where the blocks end
                 put(chip, blocksEnd, counterHeader(areaEnd - blocksEnd));
                 break;
-            default: { // old bytes of a table, with headers of counters and copies of blocks in them
+            default: { // old bytes of a table, with headers of counters in them
                 const std::uint32_t length = std::min(between(64, 3 * 4096), areaEnd - at);
                 for (std::uint32_t offset = 0; offset < length; ++offset)
                     chip[at + offset] = static_cast<std::uint8_t>(0x0B + between(0, 4));
@@ -246,12 +246,14 @@ TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
     HwEepromDataCfgReader reader(4, 0);
     const StoreShape shape{RandomFlash::sectorSize, 13, RandomFlash::chipSize - 1, &reader};
     int damaged = 0;
+    int foundByTheScan = 0;
     int compared = 0;
     for (unsigned seed = 0; seed < 100; ++seed) {
         MemoryChip chip(RandomFlash(seed).make());
         const Listing plain = readListing(chip, shape, false);
         const Listing scanned = readListing(chip, shape, true);
         damaged += plain.repaired;
+        foundByTheScan += scanned.blocks.size() > plain.blocks.size();
         for (const auto& [id, block] : plain.blocks) {
             if (id == endBlockId || block->isDatablockCorrupt())
                 continue;
@@ -259,14 +261,17 @@ TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
             const bool same = found != scanned.blocks.end() && !found->second->isDatablockCorrupt() &&
                               found->second->getEepromAddress() == block->getEepromAddress() &&
                               found->second->getImage() == block->getImage();
-            EXPECT_TRUE(same) << "seed " << seed << ": " << id << " at 0x" << std::hex << block->getEepromAddress()
-                              << (found == scanned.blocks.end() ? "" : " stands elsewhere with the scan, at 0x")
-                              << (found == scanned.blocks.end() ? 0 : found->second->getEepromAddress());
+            const std::string withScan =
+                found == scanned.blocks.end() ? "nowhere" : "at " + std::to_string(found->second->getEepromAddress());
+            EXPECT_TRUE(same) << "seed " << seed << ": " << id << " at " << block->getEepromAddress()
+                              << ", with the scan " << withScan;
             ++compared;
         }
     }
+    // Most chips are damaged, and on many of them the scan finds more than the reading without it.
     EXPECT_GT(damaged, 60);
-    EXPECT_GT(compared, 2000);
+    EXPECT_GT(foundByTheScan, 15);
+    EXPECT_GT(compared, 10000);
 }
 
 } // namespace
