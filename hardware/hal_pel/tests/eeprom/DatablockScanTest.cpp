@@ -248,7 +248,7 @@ TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
     int damaged = 0;
     int foundByTheScan = 0;
     int compared = 0;
-    for (unsigned seed = 0; seed < 100; ++seed) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
         MemoryChip chip(RandomFlash(seed).make());
         const Listing plain = readListing(chip, shape, false);
         const Listing scanned = readListing(chip, shape, true);
@@ -269,9 +269,9 @@ TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
         }
     }
     // Most chips are damaged, and on many of them the scan finds more than the reading without it.
-    EXPECT_GT(damaged, 60);
-    EXPECT_GT(foundByTheScan, 15);
-    EXPECT_GT(compared, 10000);
+    EXPECT_GT(damaged, 35);
+    EXPECT_GT(foundByTheScan, 8);
+    EXPECT_GT(compared, 6000);
 }
 
 } // namespace

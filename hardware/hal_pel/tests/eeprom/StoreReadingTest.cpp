@@ -255,9 +255,9 @@ TEST_F(StoreReading, DamageInOneAreaHidesNoBlockOfAnother)
     // that claims bytes of area 12.
     const Bytes oldSector11 = behind(noise(sector), 0xe704, header(11315, 25827));
     // A table that a power cut left half written, with the header of a counter in what reached the chip.
-    Bytes cutTable = blockImage(12302, 0xFFF0, 0x0C);
-    cutTable.resize(0x8020);
-    cutTable = behind(cutTable, 0x7020, header(11313, 0xFFFF));
+    Bytes cutTable = blockImage(12302, 0x3000, 0x0C);
+    cutTable.resize(0x1020);
+    cutTable = behind(cutTable, 0x20, header(11313, 0xFFFF));
     // Sectors 7 and 8 still hold what the area 6 to 8 held before, with a counter's header in it that fits, and
     // behind that one that claims bytes of area 9.
     const Bytes oldSectors7And8 =
@@ -299,8 +299,9 @@ TEST_F(StoreReading, DamageInOneAreaHidesNoBlockOfAnother)
          with({{9 * sector, Bytes(2 * sector, 0xFF)}, {11 * sector, oldSector11}}),
          {"11310@65536", "12044@393216", "20001@786432"}},
         {"a power cut in the last block of area 9",
-         with({{9 * sector, joined({blockImage(12300, 0xFFF0, 1), blockImage(12301, 0xFFF0, 2), cutTable})}}),
-         {"12300@589824", "12301@655344", "20001@786432"}},
+         with({{9 * sector, joined({blockImage(12300, 0xFFF0, 1), blockImage(12301, 0xFFF0, 2),
+                                    blockImage(12303, 0xC000, 3), cutTable})}}),
+         {"12300@589824", "12301@655344", "12303@720864", "20001@786432"}},
         {"an erase that failed in area 6",
          with({{6 * sector, Bytes(sector, 0xFF)}, {7 * sector, oldSectors7And8}}),
          {"11310@65536", "12300@589824", "20001@786432"}},
