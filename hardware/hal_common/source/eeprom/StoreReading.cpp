@@ -26,20 +26,65 @@ std::uint32_t sizeOf(const Bytes& header)
     return idOf(header) == endBlockId ? endBlockSize : readField<std::uint16_t>(header, 2);
 }
 
-/// The address of the first block behind `start` that passes its check, or `limit` when there is none. Each candidate
-/// holds what its header claims, as far as it lies below the limit; what a header lacks there reads as zeros.
-std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std::uint32_t limit)
+/// Whether a block passes its check at the address, as far as it lies below the limit. Where the limit is the end of
+/// an area with another behind it, a header that claims more is no block; an end marker needs only its id there.
+bool isBlockAt(const ChipImage& image, std::uint32_t address, std::uint32_t limit, bool areaBehind)
 {
-    for (std::uint32_t address = start + 1; address < limit; ++address) {
-        const std::uint32_t offset = address - image.begin;
-        const std::uint32_t rest = limit - address;
-        const std::uint8_t* header = image.bytes.data() + offset;
-        const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
-        const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
-        if (image.scan.isIntact(id, offset, std::min(claimed, rest)))
+    const std::uint32_t offset = address - image.begin;
+    const std::uint32_t rest = limit - address;
+    const std::uint8_t* header = image.bytes.data() + offset;
+    const std::uint32_t id = readField<std::uint16_t>(header, rest, 0);
+    const std::uint32_t claimed = id == endBlockId ? endBlockSize : readField<std::uint16_t>(header, rest, 2);
+    return !(areaBehind && id != endBlockId && claimed > rest) &&
+           image.scan.isIntact(id, offset, std::min(claimed, rest));
+}
+
+/// Whether the block at the address carries what no debris holds by chance: a check of its bytes, other than an end
+/// marker's four.
+bool isVouchedAt(const ChipImage& image, std::uint32_t address, std::uint32_t limit)
+{
+    const std::uint32_t offset = address - image.begin;
+    const std::uint32_t rest = limit - address;
+    const std::uint32_t id = readField<std::uint16_t>(image.bytes.data() + offset, rest, 0);
+    return id != endBlockId && (!isAcceptedUnchecked(id) || image.scan.carriesCrc(offset, rest));
+}
+
+/// The address of the first block behind `start` that passes its check, or `limit` when there is none. Where the
+/// reading without the scan goes on at a block, at `resume`, the scan does too, unless a block in front of it carries
+/// a check and ends there or before: anything else there may be debris that would lead the scan past that block.
+std::uint32_t firstBlockBehind(const ChipImage& image, std::uint32_t start, std::uint32_t resume, std::uint32_t limit,
+                               bool areaBehind)
+{
+    const bool plainGoesOn = resume < limit;
+    for (std::uint32_t address = start + 1; address < resume; ++address) {
+        if (plainGoesOn ? isBlockAt(image, address, resume, true) && isVouchedAt(image, address, resume)
+                        : isBlockAt(image, address, limit, areaBehind))
             return address;
     }
-    return limit;
+    return resume;
+}
+
+/// Where the reading without the scan goes on at a block behind damage, as far as the scanned bytes tell.
+struct Resumption
+{
+    std::uint32_t address; ///< the limit where that reading lists nothing there
+    bool newRun;           ///< at the next sector, where a run of blocks begins
+};
+
+/// Behind what the damaged header at `start` claims, or else at the next sector.
+Resumption plainResumption(const ChipImage& image, std::uint32_t start, std::uint32_t limit, bool areaBehind,
+                           std::uint32_t sectorSize)
+{
+    const std::uint8_t* header = image.bytes.data() + (start - image.begin);
+    const std::uint32_t next = start + readField<std::uint16_t>(header, limit - start, 2);
+    if (next > start && next < limit && isBlockAt(image, next, limit, areaBehind))
+        return {next, false};
+    const std::uint32_t nextSector = sectorSize == 0 ? limit : (start / sectorSize + 1) * sectorSize;
+    const bool listsBlock = nextSector < limit &&
+                            !endsBlockList(readField<std::uint16_t>(image.bytes.data() + (nextSector - image.begin),
+                                                                    limit - nextSector, 0)) &&
+                            isBlockAt(image, nextSector, limit, areaBehind);
+    return {listsBlock ? nextSector : limit, listsBlock};
 }
 
 /// A counter passes its check with any bytes. A real one holds a right CRC, or the marker that its changes leave in
@@ -108,6 +153,7 @@ void StoreReading::dropReplacedTwins()
     }
     order.resize(kept);
     m_replacedTwins.clear();
+    m_standIns.clear();
 }
 
 void StoreReading::readAllBlocks()
@@ -143,18 +189,32 @@ bool StoreReading::readBlock(Position& position)
             continue;
         position.address += block->getBlockSize();
         auto& blocks = m_listing.blocks;
+        const bool checked = isCheckedBlock(id, *block);
+        // Behind damage, a block that no check vouches for may be the header of a counter in the bytes of any block:
+        // it stands for its id only until the reading meets a block of that id that is not such a stand-in, or one
+        // in the area that the configuration puts the id in, where the stand-in lies elsewhere.
+        const bool standIn = !checked && start.address > m_damage.begin && start.address < m_damage.end;
+        const bool inItsArea = standIn && liesInItsArea(id, start.address);
+        const auto listedStandIn = m_standIns.find(id);
+        const bool replacesStandIn =
+            listedStandIn != m_standIns.end() && (!standIn || (inItsArea && !listedStandIn->second));
         // Damage to its id can give an earlier block the name of this one. That block goes, and with it, at the end of
         // the reading, every place of the id in the order so far.
-        if (const auto twin = blocks.find(id); twin != blocks.end() && twin->second->isDatablockCorrupt()) {
+        if (const auto twin = blocks.find(id);
+            twin != blocks.end() && (twin->second->isDatablockCorrupt() || replacesStandIn)) {
             blocks.erase(twin);
+            m_standIns.erase(id);
             m_replacedTwins[id] = m_listing.order.size();
         }
         // What a dropped block or an unchecked one holds is not known to be its own, and good blocks may lie there.
         const bool dropped = blocks.count(id) != 0;
-        if (dropped || !isCheckedBlock(id, *block))
+        if (dropped || !checked)
             m_listing.skipped.push_back({start.sector, start.address, std::min(position.address, m_shape.storeSize)});
-        if (!dropped)
+        if (!dropped) {
+            if (standIn)
+                m_standIns.emplace(id, inItsArea);
             addBlock(std::move(block), start);
+        }
         return false;
     }
 
@@ -170,15 +230,44 @@ bool StoreReading::readBlock(Position& position)
 StoreReading::BlockPointer StoreReading::readIntactBlock(std::uint32_t address, std::uint32_t& id)
 {
     const std::uint32_t storeSize = m_shape.storeSize;
-    if (const ChipImage* whole = m_chip.whole()) {
-        // In memory a block is checked where it lies, and copied only when it passes.
-        const Bytes header = readBytes(address, blockHeaderSize);
-        id = idOf(header);
-        if (!whole->scan.isIntact(id, address, std::min(sizeOf(header), storeSize - address)))
-            return nullptr;
-    }
-    BlockPointer block = readCandidate(address, storeSize, id);
+    const Bytes header = readBytes(address, blockHeaderSize);
+    id = idOf(header);
+    // No store writes a block beyond its area. A counter's check passes any bytes, so the header of one that claims
+    // bytes of the next area may lie in the bytes of any block, and what it claims is not read.
+    if (isAcceptedUnchecked(id) && claimsAreaBehind(address, sizeOf(header)))
+        return nullptr;
+    // In memory a block is checked where it lies, and copied only when it passes.
+    if (const ChipImage* whole = m_chip.whole();
+        whole && !whole->scan.isIntact(id, address, std::min(sizeOf(header), storeSize - address)))
+        return nullptr;
+    BlockPointer block = readClaimed(address, header, storeSize);
     return isDatablockIntact(id, *block) ? std::move(block) : nullptr;
+}
+
+/// Whether the size at the address runs past the end of the area that holds the address, into another area.
+bool StoreReading::claimsAreaBehind(std::uint32_t address, std::uint32_t size)
+{
+    if (!m_shape.isFlash())
+        return false;
+    const std::uint32_t sector = address / m_shape.sectorSize;
+    // Within its own sector a block lies within its area, and that is what nearly every block does.
+    if (address + size <= (sector + 1) * m_shape.sectorSize)
+        return false;
+    HwDatablockIdent ident;
+    readIdentity(ident);
+    const std::uint32_t end = m_shape.areaOf(m_listing.name, sector).end;
+    return end < m_shape.storeSize && address + size > end;
+}
+
+/// Whether the address lies in the area that the configuration puts blocks of the id in.
+bool StoreReading::liesInItsArea(std::uint32_t id, std::uint32_t address) const
+{
+    HwSDataBlockCfg record;
+    if (!m_shape.isFlash() || !m_shape.cfgReader || !m_shape.cfgReader->findBlockById(m_listing.name, id, record) ||
+        record.blockId != id)
+        return false;
+    const EepromArea area = m_shape.areaOf(m_listing.name, record.sectorNumber);
+    return address >= area.begin && address < area.end;
 }
 
 /// The bytes that the header at the address claims, as far as they lie below the limit. `id` is the header's.
@@ -186,6 +275,12 @@ StoreReading::BlockPointer StoreReading::readCandidate(std::uint32_t address, st
 {
     const Bytes header = readBytes(address, blockHeaderSize);
     id = idOf(header);
+    return readClaimed(address, header, limit);
+}
+
+/// The bytes that the header read at the address claims, as far as they lie below the limit.
+StoreReading::BlockPointer StoreReading::readClaimed(std::uint32_t address, const Bytes& header, std::uint32_t limit)
+{
     const std::uint32_t size = std::min(sizeOf(header), limit - address);
     auto block = std::make_unique<HwDatablock>(true);
     block->resizeData(size);
@@ -231,6 +326,9 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         return true;
     }
 
+    m_damage = {start.sector, start.address, limit};
+    // Where an area lies behind, a header that claims bytes of it cannot lead the reading on.
+    const bool areaBehind = m_shape.isFlash() && limit < m_shape.storeSize;
     bool done = false;
     const ChipImage* scanned = nullptr;
     const EepromArea area = m_shape.areaOf(m_listing.name, start.sector);
@@ -242,9 +340,10 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         // which begin behind this one and end at the same limit, take their bytes from there.
         scanned = &m_chip.image(start.address, limit);
         m_listing.searched.push_back({start.sector, start.address, limit});
-        position.address = firstBlockBehind(*scanned, start.address, limit);
-        if (m_shape.isFlash() && position.address == limit)
-            position.sector = limit / m_shape.sectorSize;
+        const Resumption resume = plainResumption(*scanned, start.address, limit, areaBehind, m_shape.sectorSize);
+        position.address = firstBlockBehind(*scanned, start.address, resume.address, limit, areaBehind);
+        if (m_shape.isFlash() && (position.address == limit || (position.address == resume.address && resume.newRun)))
+            position.sector = position.address / m_shape.sectorSize;
         const std::uint32_t offset = position.address - scanned->begin;
         if (position.address == limit ||
             !endsBlockList(readField<std::uint16_t>(scanned->bytes.data() + offset, limit - position.address, 0)))
@@ -253,7 +352,8 @@ bool StoreReading::repairBlockArea(HwDatablock& damaged, Position& position)
         const std::uint32_t next = start.address + sizeOf(readBytes(start.address, blockHeaderSize));
         std::uint32_t id = 0;
         const BlockPointer candidate = next > start.address && next < limit ? readCandidate(next, limit, id) : nullptr;
-        if (candidate && isDatablockIntact(id, *candidate)) {
+        const bool overruns = candidate && areaBehind && !endsBlockList(id) && candidate->getBlockSize() > limit - next;
+        if (candidate && !overruns && isDatablockIntact(id, *candidate)) {
             position.address = next;
             if (!endsBlockList(id))
                 skippedEnd = next;
@@ -286,18 +386,24 @@ void StoreReading::skipRestOfStore(std::uint32_t address)
     }
 }
 
-std::uint32_t StoreReading::repairLimit(std::uint32_t sector)
+bool StoreReading::readIdentity(HwDatablockIdent& ident)
 {
     // The first read is still under way, so the name that the configuration goes by may not be known yet.
     const auto record = readField<HwSDatablockIdent>(readBytes(0, sizeof(HwSDatablockIdent)), 0);
-    HwDatablockIdent ident;
     // The identity block refuses a damaged record with an error. A reading that reports its damage to nobody, such as
     // one of the chip that a write would leave, or that a failure left, checks the record first and says nothing.
-    const bool identIntact =
-        (m_damaged || ident.verifyChecksum(reinterpret_cast<const std::uint16_t*>(&record), sizeof record, true)) &&
-        ident.setBlock(&record) == 0;
-    if (identIntact)
-        m_listing.name = ident.getName().trimmed();
+    if (!m_damaged && !ident.verifyChecksum(reinterpret_cast<const std::uint16_t*>(&record), sizeof record, true))
+        return false;
+    if (ident.setBlock(&record) != 0)
+        return false;
+    m_listing.name = ident.getName().trimmed();
+    return true;
+}
+
+std::uint32_t StoreReading::repairLimit(std::uint32_t sector)
+{
+    HwDatablockIdent ident;
+    const bool identIntact = readIdentity(ident);
     return std::min(identIntact && !m_shape.isFlash() ? ident.getEepromSize()
                                                       : m_shape.areaOf(m_listing.name, sector).end,
                     m_shape.storeSize);

@@ -14,6 +14,7 @@
 namespace VqTolm {
 
 class ChipReading;
+class HwDatablockIdent;
 class IHwEepromAccess;
 class IHwEepromDataCfgReader;
 
@@ -45,7 +46,8 @@ struct ListedBlock
 /// What one reading of a chip found.
 struct Listing
 {
-    /// By id, with one end marker. A block whose id is listed already is dropped, unless it is damaged.
+    /// By id, with one end marker. A block whose id is listed already is dropped, unless the listed one is damaged, or
+    /// behind damage and vouched for by no check.
     std::map<std::uint32_t, std::unique_ptr<HwDatablock>> blocks;
     std::vector<ListedBlock> order; ///< by address within each sector's run, as read
     /// Bytes that the reading took no good block from, though good blocks may begin there: damage, what it stepped
@@ -88,10 +90,15 @@ private:
     bool readBlock(Position& position);
     BlockPointer readIntactBlock(std::uint32_t address, std::uint32_t& id);
     BlockPointer readCandidate(std::uint32_t address, std::uint32_t limit, std::uint32_t& id);
+    BlockPointer readClaimed(std::uint32_t address, const Bytes& header, std::uint32_t limit);
+    bool claimsAreaBehind(std::uint32_t address, std::uint32_t size);
+    bool liesInItsArea(std::uint32_t id, std::uint32_t address) const;
     void addBlock(BlockPointer block, const Position& position);
     bool advanceToNextSector(Position& position) const;
     bool repairBlockArea(HwDatablock& damaged, Position& position);
     void skipRestOfStore(std::uint32_t address);
+    /// The identity record as the chip holds it, and from it the name that the configuration goes by.
+    bool readIdentity(HwDatablockIdent& ident);
     std::uint32_t repairLimit(std::uint32_t sector);
     void dropReplacedTwins();
 
@@ -103,6 +110,11 @@ private:
     /// By id, the length of the order when a good block replaced a damaged one of the id. The places of the id before
     /// it are taken out when the reading ends.
     std::unordered_map<std::uint32_t, std::size_t> m_replacedTwins;
+    /// From the last damage to the end of its area.
+    EepromArea m_damage{0, 0, 0};
+    /// The ids of blocks listed behind damage that no check vouches for, and whether each lies in the area that the
+    /// configuration puts it in.
+    std::unordered_map<std::uint32_t, bool> m_standIns;
 };
 
 /// One reading of bytes that read the same each time, such as the chip as a write will leave it, as a fresh store

@@ -1,10 +1,15 @@
-#include "eeprom/DatablockScan.h"
+#include "EepromFixture.h"
+
 #include "eeprom/DatablockCheck.h"
-#include "support/Datablocks.h"
+#include "eeprom/DatablockScan.h"
+#include "eeprom/StoreReading.h"
+
+#include <hal_common/eeprom/HwEepromDataCfgReader.h>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace VqTolm {
 namespace {
@@ -119,6 +124,154 @@ TEST(DatablockScan, ChecksBlocksAsLongAsAHeaderCanClaim)
                 << id << " with a changed byte";
         }
     }
+}
+
+/// Flash chips laid out as a store lays out the microwave interface's, area by area, which then meet a few of what
+/// leaves debris: an erase that failed behind erased sectors, a power cut in a block, a torn header, and bytes of old
+/// tables that hold headers of counters, whose check passes any bytes.
+class RandomFlash
+{
+public:
+    explicit RandomFlash(unsigned seed) : m_random(seed) {}
+
+    Bytes make()
+    {
+        Bytes chip(chipSize, 0xFF);
+        struct Area
+        {
+            std::uint32_t begin;
+            std::uint32_t blocksEnd;
+            std::uint32_t end;
+        };
+        std::vector<Area> areas;
+        for (std::size_t area = 0; area + 1 < std::size(areaStarts); ++area) {
+            const std::uint32_t begin = areaStarts[area] * sectorSize;
+            const std::uint32_t end = areaStarts[area + 1] * sectorSize;
+            Bytes blocks = area == 0 ? identImage("MWIF") : Bytes();
+            const std::uint32_t fill = between(0, 3) == 0 ? end - begin - 4 : between(0, end - begin - 4);
+            while (true) {
+                const Bytes block = anyBlock(area);
+                if (blocks.size() + block.size() + 4 > fill)
+                    break;
+                blocks.insert(blocks.end(), block.begin(), block.end());
+            }
+            std::copy(blocks.begin(), blocks.end(), chip.begin() + begin);
+            std::copy(endMarker.begin(), endMarker.end(), chip.begin() + begin + blocks.size());
+            areas.push_back({begin, begin + static_cast<std::uint32_t>(blocks.size()), end});
+        }
+        for (std::uint32_t damage = between(1, 3); damage > 0; --damage) {
+            const auto [areaBegin, blocksEnd, areaEnd] =
+                areas[between(0, static_cast<std::uint32_t>(areas.size()) - 1)];
+            const std::uint32_t at = between(areaBegin == 0 ? 44 : areaBegin, std::max(blocksEnd, areaBegin + 45) - 1);
+            switch (between(0, 3)) {
+            case 0: // the erase of the area's sectors went through up to the one of the address, and then failed
+                std::fill(chip.begin() + areaBegin, chip.begin() + (at / sectorSize + 1) * sectorSize, 0xFF);
+                break;
+            case 1: // a power cut: what is behind the address was never written
+                std::fill(chip.begin() + at, chip.begin() + std::max(areaEnd, at), 0xFF);
+                put(chip, at, counterHeader(areaEnd - at));
+                break;
+            case 2: // a header torn where the blocks end
+                put(chip, blocksEnd, counterHeader(areaEnd - blocksEnd));
+                break;
+            default: { // old bytes of a table, with headers of counters in them
+                const std::uint32_t length = std::min(between(64, 3 * 4096), areaEnd - at);
+                for (std::uint32_t offset = 0; offset < length; ++offset)
+                    chip[at + offset] = static_cast<std::uint8_t>(0x0B + between(0, 4));
+                for (std::uint32_t count = between(1, 6); count > 0; --count) {
+                    const std::uint32_t where = at + between(0, length - 1);
+                    put(chip, where, counterHeader(areaEnd - where));
+                }
+            }
+            }
+        }
+        return chip;
+    }
+
+    /// The first configured sector of each area, and the end of the chip.
+    static constexpr std::uint32_t areaStarts[] = {0, 1, 2, 3, 6, 9, 12, 13};
+    static constexpr std::uint32_t sectorSize = 0x10000;
+    static constexpr std::uint32_t chipSize = 13 * sectorSize;
+
+private:
+    /// A block of an id that the chip holds nowhere else, as a store writes them: old-style and second-edition blocks
+    /// anywhere, and counters, with their marker or with neither marker nor CRC, where the configuration puts them.
+    Bytes anyBlock(std::size_t area)
+    {
+        const auto size = static_cast<std::uint16_t>(2 * between(8, between(0, 9) == 0 ? 0x7FF0 : 800));
+        for (int attempt = 0;; ++attempt) {
+            const bool counter = area == 1 && attempt < 8;
+            const std::uint32_t kind = counter ? between(0, 1) : between(2, 4);
+            const auto id = static_cast<std::uint16_t>(counter     ? 11310 + between(0, 7)
+                                                       : kind == 2 ? 15600 + between(0, 19)
+                                                                   : 20000 + between(0, 2000));
+            if (!m_ids.insert(id).second)
+                continue;
+            switch (kind) {
+            case 0: return eventCounterImage(id, size);
+            case 1: return changed(changed(Bytes(size, byte()), 0, id), 2, size);
+            default: return blockImage(id, size, byte());
+            }
+        }
+    }
+
+    /// A counter's header that claims some bytes, or more than there are up to the end of its area.
+    Bytes counterHeader(std::uint32_t room)
+    {
+        const auto size = static_cast<std::uint16_t>(between(0, 1) == 0 ? between(8, 0xFFFF)
+                                                                        : std::min(room + between(1, 64), 0xFFFFu));
+        return changed(changed(Bytes(4), 0, static_cast<std::uint16_t>(11310 + between(0, 7))), 2, size);
+    }
+
+    static void put(Bytes& chip, std::uint32_t address, const Bytes& bytes)
+    {
+        std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), chip.size() - address), chip.begin() + address);
+    }
+
+    std::uint32_t between(std::uint32_t first, std::uint32_t last)
+    {
+        return std::uniform_int_distribution<std::uint32_t>(first, last)(m_random);
+    }
+    std::uint8_t byte() { return static_cast<std::uint8_t>(between(0, 255)); }
+
+    std::mt19937 m_random;
+    std::set<std::uint16_t> m_ids;
+};
+
+/// With the installation's configuration, which gives the areas of the flash.
+using ReadingOfAFlash = HalFixture;
+
+TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
+{
+    HwEepromDataCfgReader reader(4, 0);
+    const StoreShape shape{RandomFlash::sectorSize, 13, RandomFlash::chipSize - 1, &reader};
+    int damaged = 0;
+    int foundByTheScan = 0;
+    int compared = 0;
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        MemoryChip chip(RandomFlash(seed).make());
+        const Listing plain = readListing(chip, shape, false);
+        const Listing scanned = readListing(chip, shape, true);
+        damaged += plain.repaired;
+        foundByTheScan += scanned.blocks.size() > plain.blocks.size();
+        for (const auto& [id, block] : plain.blocks) {
+            if (id == endBlockId || block->isDatablockCorrupt())
+                continue;
+            const auto found = scanned.blocks.find(id);
+            const bool same = found != scanned.blocks.end() && !found->second->isDatablockCorrupt() &&
+                              found->second->getEepromAddress() == block->getEepromAddress() &&
+                              found->second->getImage() == block->getImage();
+            const std::string withScan =
+                found == scanned.blocks.end() ? "nowhere" : "at " + std::to_string(found->second->getEepromAddress());
+            EXPECT_TRUE(same) << "seed " << seed << ": " << id << " at " << block->getEepromAddress()
+                              << ", with the scan " << withScan;
+            ++compared;
+        }
+    }
+    // Most chips are damaged, and on many of them the scan finds more than the reading without it.
+    EXPECT_GT(damaged, 35);
+    EXPECT_GT(foundByTheScan, 8);
+    EXPECT_GT(compared, 6000);
 }
 
 } // namespace

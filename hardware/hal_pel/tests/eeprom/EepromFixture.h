@@ -38,8 +38,9 @@ public:
             m_failingAddress = std::numeric_limits<std::uint32_t>::max();
             throw std::runtime_error("no answer");
         }
-        for (std::uint32_t index = 0; index < count; ++index)
-            buffer[index] = address + index < bytes.size() ? bytes[address + index] : 0xFF;
+        const std::size_t held = address < bytes.size() ? std::min<std::size_t>(count, bytes.size() - address) : 0;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(address < bytes.size() ? address : 0), held, buffer);
+        std::fill(buffer + held, buffer + count, 0xFF);
     }
     void writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count, bool) override
     {

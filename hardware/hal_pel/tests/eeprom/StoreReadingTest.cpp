@@ -8,6 +8,7 @@
 #include <testing/TraceRecorder.h>
 
 #include <random>
+#include <set>
 
 namespace VqTolm {
 namespace {
@@ -215,6 +216,124 @@ TEST_F(StoreReading, RepairScanFindsTheBlocksBehindDamage)
         Chip& chip = test.onFlash ? *flash : *eeprom;
         refill(chip, test.contents);
         EXPECT_EQ(foundBlocks(*open(test.onFlash ? flashDevice : eepromDevice), chip.contents()), test.found);
+    }
+}
+
+/// "id@address" of each good block but the end marker, which a reading lists where it first meets one.
+std::set<std::string> goodPlaces(IHwVariantEeprom& store)
+{
+    std::vector<HwSDatablockCatalogEntry> catalog;
+    store.getDatablockCatalog(catalog);
+    std::set<std::string> places;
+    for (const HwSDatablockCatalogEntry& entry : catalog) {
+        const HwDatablock* block = store.getDatablock(entry.id, nullptr);
+        if (entry.id != 0xFFFF && !block->isDatablockCorrupt())
+            places.insert(std::to_string(entry.id) + "@" + std::to_string(block->getEepromAddress()));
+    }
+    return places;
+}
+
+/// Bytes of a few values, whose headers name no block that passes its check.
+Bytes noise(std::size_t size)
+{
+    Bytes bytes(size);
+    std::mt19937 random(3);
+    std::generate(bytes.begin(), bytes.end(), [&random] { return static_cast<std::uint8_t>(0x0B + random() % 5); });
+    return bytes;
+}
+
+TEST_F(StoreReading, DamageInOneAreaHidesNoBlockOfAnother)
+{
+    constexpr std::uint32_t sector = sectorSize;
+    // A header of a counter, which passes its check with any bytes, and what it claims.
+    const auto header = [](std::uint16_t id, std::uint16_t size) { return changed(changed(Bytes(4), 0, id), 2, size); };
+    const auto behind = [](Bytes bytes, std::uint32_t offset, const Bytes& inside) {
+        std::copy(inside.begin(), inside.end(), bytes.begin() + offset);
+        return bytes;
+    };
+    // Sector 11 still holds what the area 9 to 11 held before: the middle of a table, and a counter's header in it
+    // that claims bytes of area 12.
+    const Bytes oldSector11 = behind(noise(sector), 0xe704, header(11315, 25827));
+    // A table that a power cut left half written, with the header of a counter in what reached the chip.
+    Bytes cutTable = blockImage(12302, 0x3000, 0x0C);
+    cutTable.resize(0x1020);
+    cutTable = behind(cutTable, 0x20, header(11313, 0xFFFF));
+    // Sectors 7 and 8 still hold what the area 6 to 8 held before, with a counter's header in it that fits, and
+    // behind that one that claims bytes of area 9.
+    const Bytes oldSectors7And8 =
+        behind(behind(noise(2 * sector), 0x8610, header(11310, 34924)), 0x10e7c, header(11317, 0xFFFF));
+    // Area 0 holds bytes that a failed write left, with the header of a counter that area 1 holds.
+    const Bytes debris0 = behind(noise(0x1000), 0x9ef - 44, header(11311, 45170));
+
+    // A damaged table whose payload holds a counter's header that claims the blocks behind the table.
+    const Bytes coveringTable = behind(changed(blockImage(20003, 200, 8), 12, 0xDEAD), 20, header(11312, 0x400));
+    // A damaged table whose size leads into erased bytes.
+    const Bytes tableToNowhere = changed(changed(blockImage(20004, 0x800, 0x0D), 12, 0xDEAD), 2, 0x0F0F);
+    const Contents healthy = {
+        {0, joined({identImage("MWIF"), blockImage(100, 40, 1), endMarker})},
+        {sector, joined({eventCounterImage(11310, 300), blockImage(11311, 40, 2), endMarker})},
+        {2 * sector, joined({blockImage(11304, 16, 3), endMarker})},
+        {3 * sector, joined({blockImage(12040, 100, 4), endMarker})},
+        {6 * sector, joined({blockImage(12044, 100, 5), endMarker})},
+        {9 * sector, joined({blockImage(12300, 100, 6), endMarker})},
+        {12 * sector, joined({blockImage(20001, 40, 7), endMarker})},
+    };
+    const auto with = [&healthy](const Contents& damage) {
+        Contents contents = healthy;
+        contents.insert(contents.end(), damage.begin(), damage.end());
+        return contents;
+    };
+    const struct
+    {
+        const char* what;
+        Contents contents;
+        std::set<std::string> listed; ///< with both settings of the scan
+    } rows[] = {
+        {"a counter's header that claims the size of erased bytes",
+         with({{sector, joined({eventCounterImage(11310, 0x14bc), header(11316, 0xFFFF), Bytes(8, 0xFF)})}}),
+         {"11304@131072", "12040@196608", "20001@786432"}},
+        {"a counter's header torn with its page",
+         with({{sector, joined({eventCounterImage(11310, 0x3fc), Bytes{0x32, 0x2C, 0x40, 0xFF}, Bytes(8, 0xFF)})}}),
+         {"11304@131072", "12040@196608", "20001@786432"}},
+        {"an erase of sector 11 that failed behind erased sectors 9 and 10",
+         with({{9 * sector, Bytes(2 * sector, 0xFF)}, {11 * sector, oldSector11}}),
+         {"11310@65536", "12044@393216", "20001@786432"}},
+        {"a power cut in the last block of area 9",
+         with({{9 * sector, joined({blockImage(12300, 0xFFF0, 1), blockImage(12301, 0xFFF0, 2),
+                                    blockImage(12303, 0xC000, 3), cutTable})}}),
+         {"12300@589824", "12301@655344", "12303@720864", "20001@786432"}},
+        {"an erase that failed in area 6",
+         with({{6 * sector, Bytes(sector, 0xFF)}, {7 * sector, oldSectors7And8}}),
+         {"11310@65536", "12300@589824", "20001@786432"}},
+        {"a counter's header in a damaged table, behind which the blocks go on",
+         with({{3 * sector, joined({blockImage(12040, 100, 4), coveringTable, blockImage(12041, 100, 5),
+                                    blockImage(12042, 100, 6), endMarker})}}),
+         {"12041@196908", "12042@197008"}},
+        {"a counter's header behind damage that claims a block at the start of the next sector",
+         with({{3 * sector, tableToNowhere},
+               {4 * sector - 0x1000, header(11313, 0x2000)},
+               {4 * sector, joined({blockImage(20010, 100, 6), endMarker})}}),
+         {"20010@262144"}},
+        {"debris in area 0 with the header of a block of area 1",
+         with({{44, debris0}}),
+         {"11310@65536", "11311@65836", "11304@131072"}},
+        {"the same, where damage lies in front of that block",
+         with({{44, debris0},
+               {sector, joined({changed(blockImage(20003, 40, 3), 12, 0xDEAD), blockImage(11311, 40, 2), endMarker})}}),
+         {"11311@65576", "11304@131072"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        refill(*flash, row.contents);
+        std::set<std::string> found[2];
+        for (const bool scan : {false, true}) {
+            setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+            found[scan] = goodPlaces(*open(flashDevice));
+            for (const std::string& place : row.listed)
+                EXPECT_EQ(found[scan].count(place), 1u) << place << (scan ? " with the scan" : "");
+        }
+        for (const std::string& place : found[false])
+            EXPECT_EQ(found[true].count(place), 1u) << place << " is listed only without the scan";
     }
 }
 

@@ -299,8 +299,9 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
     };
     const std::string destroysAxis = destroys(12040, 3 * sectorSize);
     const std::string destroysTable = destroys(20006, 12 * sectorSize);
+    // The damaged counter goes to sector 1, where its id belongs, and leaves no room there for the damage behind it.
     const std::string overrunMisfit =
-        "Datablock with ID: 11312 and Datablock size : 0Xffff is not stored at Eeprom address : 0X10000";
+        "Datablock with ID: 1285 and Datablock size : 0Xfffc is not stored at Eeprom address : 0X1ffd4";
     // Behind a reading that was stepped over, the repair scan would find the block.
     const std::string destroysSkipped =
         destroys(20004, 2 * sectorSize + 140, ". Restart with KernelMisc/EepromCheckAndRepair=1");
@@ -324,12 +325,13 @@ TEST_F(StoreUpdate, WritesKeepTheBlocksThatADamagedReadingDidNotReach)
          20001,
          {destroys(11313, 2 * sectorSize + 40), destroysTable, destroys(11313, 2 * sectorSize + 40), destroysAxis, ""},
          false},
-        // Moved to sector 1, where it belongs, the counter would leave one byte for the end marker.
+        // A counter's header that claims bytes of sector 1 is damage to the end of sector 0, and what it claims there
+        // is damage in sector 1. The reading goes on behind.
         {"a block over a sector's end",
          {{0, joined({identity, overrun, damagedBlock})}, {2 * sectorSize, joined({behind, endMarker})}},
          {identity, overrun, behind, axis, table},
          11312,
-         {destroys(20004, 2 * sectorSize), destroysTable, destroys(20004, 2 * sectorSize), destroysAxis, overrunMisfit},
+         {overrunMisfit, overrunMisfit, overrunMisfit, "", overrunMisfit},
          false},
         {"a damaged size inside a sector",
          {{0, joined({identity, endMarker})}, {2 * sectorSize, joined({leading, brokenSize, behind, endMarker})}},
@@ -463,9 +465,10 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
          blockImage(15020, 100, 5),
          "DET is damaged: writing would destroy Datablock 20033 at Eeprom address 0X40. Restart with "
          "KernelMisc/EepromCheckAndRepair=1\""},
-        {"in the old bytes of a block accepted over a damaged neighbour, where the scan ends the area", true, true,
-         endInDamage, blockImage(12043, 100, 5),
-         "MWIF is damaged: writing would destroy Datablock 20014 at Eeprom address 0X30078\"", true},
+        // The scan goes on where the reading without it goes on: it lists the block that holds the good one, and the
+        // write replaces it.
+        {"in the old bytes of a block accepted over a damaged neighbour, where an end marker lies in the damage", true,
+         true, endInDamage, blockImage(12043, 100, 5), "", true},
         {"behind a reading that ends at the EEPROM's size",
          false,
          false,
@@ -501,6 +504,13 @@ TEST_F(StoreUpdate, BlocksThatReachOutOfDamageAreNotWrittenOver)
 
         if (test.accepted) {
             write(store, test.written);
+            if (test.refusal.empty()) {
+                EXPECT_THAT(takeErrors(), HasSubstr("is accepted for the specified device"));
+                EXPECT_EQ(intactImage(open(test.onFlash ? flashDevice : eepromDevice),
+                                      readField<std::uint16_t>(test.written, 0)),
+                          test.written);
+                continue;
+            }
             EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
             EXPECT_TRUE(chip.contents() == before);
             continue;
@@ -911,11 +921,12 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
         std::uint32_t counterAt;
         const char* refusal;
     } cases[] = {
-        {"with the scan, in front of the counter",
+        // Where the damage's size led to the counter, the scan would take no block in front of it that reaches into it.
+        {"with the scan, in front of the counter, where the damage's size leads into the counter",
          false,
          true,
-         {{0, joined({identImage("DET"), completable(damaged, 32, 16, counter, 4, value), blockImage(15021, 100, 2),
-                      endMarker})}},
+         {{0, joined({identImage("DET"), completable(changed(damaged, 2, 60), 32, 16, counter, 4, value),
+                      blockImage(15021, 100, 2), endMarker})}},
          84,
          "writing would let the next reading take Datablock 15020 at Eeprom address 0X4c, which the store does not "
          "hold"},
