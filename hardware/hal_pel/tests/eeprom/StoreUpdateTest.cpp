@@ -28,6 +28,33 @@ protected:
         store->checkDatablockAccepted(readField<std::uint16_t>(image, 0), newBlock(image));
     }
 
+    /// Where a fresh store lists each block, by id, and the image of each good one.
+    using Reading = std::map<std::uint32_t, std::pair<std::uint32_t, Bytes>>;
+
+    /// Without the repair scan and with it.
+    static std::array<Reading, 2> freshReadings(HwESerialBusDevice device)
+    {
+        std::array<Reading, 2> readings;
+        for (const bool scan : {false, true}) {
+            setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+            readings[scan] = readingOf(open(device));
+        }
+        return readings;
+    }
+
+    /// What the store lists, as a fresh store's reading does.
+    static Reading readingOf(const Store& store)
+    {
+        std::vector<HwSDatablockCatalogEntry> catalog;
+        store->getDatablockCatalog(catalog);
+        Reading reading;
+        for (const HwSDatablockCatalogEntry& entry : catalog) {
+            const HwDatablock* block = store->getDatablock(entry.id, nullptr);
+            reading[entry.id] = {block->getEepromAddress(), block->isDatablockCorrupt() ? Bytes() : block->getImage()};
+        }
+        return reading;
+    }
+
     const Bytes frequencies = blockImage(15020, 100, 1);
     const Bytes voltages = blockImage(15021, 200, 2);
 };
@@ -608,8 +635,9 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
     EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
-/// A counter's change does not wait for the chip, and a busy chip answers a read with FF. A store that opens a chip
-/// reads it at once, so it waits first where a change of another store may still be going on, and only there.
+/// A write that is not waited for leaves the chip busy, and a busy chip answers a read with FF. A store that opens a
+/// chip reads it at once, so it waits first where another store may have left the chip writing, and only there. A
+/// counter's change is read back, so the chip has finished it when the change returns.
 TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
 {
     HwDatablockEventCount counter;
@@ -618,13 +646,26 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
     const struct
     {
         const char* before;
-        std::uint8_t counterValue; ///< 0: no change
+        std::function<void(const Store&)> write; ///< of the other store
         HwESerialBusDevice opened;
         bool waits;
     } cases[] = {
-        {"nothing wrote the chip", 0, eepromDevice, false},
-        {"another store changed a counter on the chip", 0x44, eepromDevice, true},
-        {"another store changed a counter on another chip of the bus", 0x45, flashDevice, false},
+        {"nothing wrote the chip", [](const Store&) {}, eepromDevice, false},
+        {"another store wrote to the chip without waiting",
+         [](const Store& other) {
+             const std::uint8_t value = 0x44;
+             other->writeMemoryArray(57, &value, 1, false);
+         },
+         eepromDevice, true},
+        {"another store wrote to another chip of the bus without waiting",
+         [](const Store& other) {
+             const std::uint8_t value = 0x45;
+             other->writeMemoryArray(57, &value, 1, false);
+         },
+         flashDevice, false},
+        {"another store changed a counter on the chip",
+         [&](const Store& other) { EXPECT_TRUE(other->updateEventCountByte(&counter, 13, 0x46)); }, eepromDevice,
+         false},
     };
     const auto isStatusRead = [](const Bench::SerialTransfer& transfer) {
         return transfer.words == std::vector<std::uint16_t>{0x0500};
@@ -632,9 +673,7 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.before);
         const Store other = open(eepromDevice);
-        if (test.counterValue != 0) {
-            EXPECT_TRUE(other->updateEventCountByte(&counter, 13, test.counterValue));
-        }
+        test.write(other);
         board.clearLogs();
         const Store store = open(test.opened);
 
@@ -648,7 +687,7 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
         if (test.opened == eepromDevice) {
             const HwDatablock* reread = store->getDatablock(11320, nullptr);
             ASSERT_NE(reread, nullptr);
-            EXPECT_EQ(reread->getImage(), other->getDatablock(11320, nullptr)->getImage());
+            EXPECT_EQ(reread->getImage(), bytesAt(*eeprom, 44, 20));
         }
     }
 }
@@ -1093,6 +1132,128 @@ TEST_F(StoreUpdate, ARefusedCounterChangeLeavesTheBlockAsTheChipHoldsIt)
         EXPECT_TRUE(chip.contents() == before);
         EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(chip, test.counterAt, 40));
     }
+}
+
+/// A flash sets bits only by an erase. A counter's change that sets some erases only the sectors that the changed bytes
+/// lie in, and writes them back as they were but for those bytes: no block moves, whatever the area around holds, and
+/// fresh readings with the repair scan and without list what they listed, but for the counter's value. Where the chip
+/// fails, the next write-back writes the counter's blocks again where they lie.
+TEST_F(StoreUpdate, ACounterChangeThatSetsBitsOnAFlashRewritesOnlyTheSectorsOfItsBytes)
+{
+    using Failure = Chip::Failure;
+    constexpr std::uint16_t counterId = 20305;
+    const Bytes counter = eventCounterImage(counterId, 124);
+    // A size that reaches far behind the block's bytes, so that the area's blocks would move if it were laid out anew.
+    const Bytes damaged = changed(blockImage(12305, 36, 1), 2, 0x4000);
+    // Behind the end marker, where no reading looks.
+    const Bytes debris(100, 0x5A);
+    const Contents inSector7 = {{0, joined({identImage("MWIF"), endMarker})},
+                                {6 * sectorSize, joined({damaged, endMarker})},
+                                {7 * sectorSize, joined({counter, endMarker})},
+                                {7 * sectorSize + 0x1000, debris}};
+    constexpr std::uint32_t acrossAt = 8 * sectorSize - 0x40;
+    const Contents acrossSectors = {
+        {0, joined({identImage("MWIF"), endMarker})},
+        {6 * sectorSize, joined({damaged, endMarker})},
+        {7 * sectorSize, joined({blockImage(20306, acrossAt - 7 * sectorSize, 8), counter, endMarker})},
+        {8 * sectorSize + 0x1000, debris}};
+    const struct
+    {
+        const char* what;
+        bool scan;
+        const Contents& contents;
+        std::uint32_t counterAt;
+        std::uint32_t offset;
+        std::vector<std::uint32_t> erased;
+        /// How the first page write of the change fails, where it fails.
+        std::optional<Failure> failure = std::nullopt;
+    } cases[] = {
+        {"a counter behind damage in the sector in front", false, inSector7, 7 * sectorSize, 87, {7}},
+        {"the same with the repair scan", true, inSector7, 7 * sectorSize, 87, {7}},
+        {"a counter whose changed word lies in two sectors", false, acrossSectors, acrossAt, 0x3f, {7, 8}},
+        {"a chip that writes nothing back", false, inSector7, 7 * sectorSize, 87, {7}, Failure::Nothing},
+    };
+    constexpr std::uint16_t value = 0x500f;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*flash, test.contents);
+        const std::array<Reading, 2> before = freshReadings(flashDevice);
+        Bytes expected = flash->contents();
+        writeField(expected, test.counterAt + test.offset, value);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", test.scan ? "1" : "0"}});
+        const Store store = open(flashDevice);
+        takeErrors();
+        flash->clearLogs();
+        if (test.failure)
+            flash->fail(Chip::Operation::PageWrite, *test.failure, 0, 1);
+        HwDatablockEventCount key;
+        key.setData(counter.data(), 124);
+
+        EXPECT_EQ(store->updateEventCountWord(&key, test.offset, value), !test.failure);
+        EXPECT_EQ(flash->erasedSectors(), test.erased);
+        if (test.failure) {
+            EXPECT_THAT(takeErrors(), HasSubstr("The sectors of the counter in Datablock 20305 in BGU : MWIF were "
+                                                "erased and are not stored whole"));
+            flash->stopFailing();
+            EXPECT_FALSE(store->updateEventCountWord(&key, test.offset, value));
+            EXPECT_THAT(takeErrors(), HasSubstr("cannot change while other changes wait to be written"));
+            EXPECT_TRUE(store->writeVariantEepromData());
+        } else {
+            EXPECT_TRUE(flash->contents() == expected) << "the chip holds what it held, but for the counter's word";
+        }
+        EXPECT_EQ(takeErrors(), "");
+        const Bytes counted = changed(counter, test.offset, value);
+        EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counted);
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        for (const bool scan : {false, true}) {
+            SCOPED_TRACE(scan ? "with the scan" : "without the scan");
+            Reading listed = before[scan];
+            listed.at(counterId).second = counted;
+            EXPECT_EQ(after[scan], listed);
+        }
+        EXPECT_EQ(readingOf(store), after[test.scan]);
+    }
+}
+
+/// A block that a reading takes into the run of an earlier sector lies in the area behind. Once it moves into the
+/// earlier sector's area, no copy of it stays behind, so it can be removed later.
+TEST_F(StoreUpdate, ABlockThatMovesOutOfAnAreaLeavesNoCopyBehind)
+{
+    refill(*flash, {{0, joined({identImage("MWIF"), blockImage(11312, 85, 1), endMarker})},
+                    {sectorSize, joined({blockImage(11310, 18785, 2), blockImage(11311, 46751, 3)})},
+                    {2 * sectorSize, joined({blockImage(20307, 54, 4), endMarker})}});
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+    const Store store = open(flashDevice);
+    takeErrors();
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"the removal of the block that fills sector 1", [&] { return store->removeDatablock(11311); }},
+        {"a change of sector 1",
+         [&] {
+             return store->insertDatablock(11310, newBlock(blockImage(11310, 193, 5)), true) &&
+                    store->writeVariantEepromData();
+         }},
+        {"the removal of the block that moved", [&] { return store->removeDatablock(20307); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(step());
+        EXPECT_EQ(takeErrors(), "");
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        EXPECT_EQ(after[false], readingOf(store));
+        EXPECT_EQ(after[true], after[false]);
+    }
+    EXPECT_FALSE(store->hasDatablock(20307));
+    EXPECT_EQ(bytesAt(*flash, 2 * sectorSize, 4), endMarker);
+}
+
+/// A store without a chip writes nothing, and reads zeros.
+TEST_F(StoreUpdate, AStoreWithoutAChipReadsZeros)
+{
+    const Store store(repository().createHwVariantEeprom(HwEDeviceBoard::FSYN));
+    Bytes bytes(16, 0xA5);
+    store->writeMemoryArray(0, bytes.data(), 16, true);
+    store->readMemoryArray(0, bytes.data(), 16);
+    EXPECT_EQ(bytes, Bytes(16, 0));
 }
 
 } // namespace

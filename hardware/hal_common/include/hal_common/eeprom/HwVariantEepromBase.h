@@ -136,6 +136,7 @@ private:
     void noteNotTaken(std::uint32_t id);
     void noteMisread(std::uint32_t id, const Bytes& readBack);
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
+    void noteUnwritten(const EepromArea& erased);
 
     IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.
     std::unique_ptr<IHwEepromAccess> m_ownChip;
