@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace VqTolm {
 namespace {
@@ -919,14 +920,14 @@ TEST_F(StoreUpdate, ACounterChangeCountsTheFailureThatItsOwnWriteReports)
     }
 }
 
-/// An old-style header in the last bytes of damage, whose block would end in the counter's first bytes and pass its
-/// check once the counter's word at `offset` holds `value`: the image of the damage and the counter, with the word as
-/// it was.
+/// An old-style header in the last bytes of damage, whose block would end in the counter's first bytes, or in the
+/// bytes `behind` it, and pass its check once the counter's word at `offset` holds `value`: the image of the damage,
+/// the counter and those bytes, with the word as it was.
 Bytes completable(const Bytes& damaged, std::uint32_t headerAt, std::uint16_t size, Bytes counter, std::uint32_t offset,
-                  std::uint16_t value)
+                  std::uint16_t value, const Bytes& behind = {})
 {
     const std::uint16_t old = readField<std::uint16_t>(counter, offset);
-    Bytes bytes = joined({damaged, changed(counter, offset, value)});
+    Bytes bytes = joined({damaged, changed(counter, offset, value), behind});
     writeField(bytes, headerAt, HwSDatablockHeader{15020, size, 0, 0});
     const Bytes completed = withChecksum(Bytes(bytes.begin() + headerAt, bytes.begin() + headerAt + size));
     std::copy_n(completed.begin(), sizeof(HwSDatablockHeader), bytes.begin() + headerAt);
@@ -958,6 +959,15 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
          84,
          "writing would let the next reading take Datablock 15020 at Eeprom address 0X4c, which the store does not "
          "hold"},
+        // The scan would take the completed block, which reaches into the block behind the counter, and neither of
+        // them: the change is held against both readings of the chip, though the store reads it without the scan.
+        {"without the scan, over the counter",
+         false,
+         false,
+         {{0, joined({identImage("DET"), completable(damaged, 32, 68, counter, 4, value, blockImage(20001, 100, 2)),
+                      endMarker})}},
+         84,
+         "DET is damaged: writing would destroy Datablock 20001 at Eeprom address 0X7c"},
         {"without the scan, where the damage's size leads",
          true,
          false,
@@ -1151,10 +1161,14 @@ TEST_F(StoreUpdate, ACounterChangeThatSetsBitsOnAFlashRewritesOnlyTheSectorsOfIt
                                 {6 * sectorSize, joined({damaged, endMarker})},
                                 {7 * sectorSize, joined({counter, endMarker})},
                                 {7 * sectorSize + 0x1000, debris}};
+    // Without damage, which a reading with the repair scan searches at length.
+    const Contents undamaged = {{0, joined({identImage("MWIF"), endMarker})},
+                                {6 * sectorSize, joined({blockImage(12044, 36, 1), endMarker})},
+                                {7 * sectorSize, joined({counter, endMarker})},
+                                {7 * sectorSize + 0x1000, debris}};
     constexpr std::uint32_t acrossAt = 8 * sectorSize - 0x40;
     const Contents acrossSectors = {
         {0, joined({identImage("MWIF"), endMarker})},
-        {6 * sectorSize, joined({damaged, endMarker})},
         {7 * sectorSize, joined({blockImage(20306, acrossAt - 7 * sectorSize, 8), counter, endMarker})},
         {8 * sectorSize + 0x1000, debris}};
     const struct
@@ -1171,7 +1185,7 @@ TEST_F(StoreUpdate, ACounterChangeThatSetsBitsOnAFlashRewritesOnlyTheSectorsOfIt
         {"a counter behind damage in the sector in front", false, inSector7, 7 * sectorSize, 87, {7}},
         {"the same with the repair scan", true, inSector7, 7 * sectorSize, 87, {7}},
         {"a counter whose changed word lies in two sectors", false, acrossSectors, acrossAt, 0x3f, {7, 8}},
-        {"a chip that writes nothing back", false, inSector7, 7 * sectorSize, 87, {7}, Failure::Nothing},
+        {"a chip that writes nothing back", false, undamaged, 7 * sectorSize, 87, {7}, Failure::Nothing},
     };
     constexpr std::uint16_t value = 0x500f;
     for (const auto& test : cases) {
@@ -1213,6 +1227,23 @@ TEST_F(StoreUpdate, ACounterChangeThatSetsBitsOnAFlashRewritesOnlyTheSectorsOfIt
         }
         EXPECT_EQ(readingOf(store), after[test.scan]);
     }
+
+    // Another store appended a block behind the counter since this one read the chip. The erase would take it.
+    refill(*flash, undamaged);
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+    const Store store = open(flashDevice);
+    const Bytes appended = blockImage(20306, 40, 9);
+    open(flashDevice)->writeMemoryArray(7 * sectorSize + 124, appended.data(), 40, true);
+    const Bytes meanwhile = flash->contents();
+    takeErrors();
+    flash->clearLogs();
+    HwDatablockEventCount key;
+    key.setData(counter.data(), 124);
+    EXPECT_FALSE(store->updateEventCountWord(&key, 87, value));
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: another writer has changed the chip at Eeprom address 0X7007c, so the "
+                                        "counter in Datablock 20305 is not written"));
+    EXPECT_TRUE(flash->contents() == meanwhile);
+    EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counter);
 }
 
 /// A block that a reading takes into the run of an earlier sector lies in the area behind. Once it moves into the
@@ -1254,6 +1285,60 @@ TEST_F(StoreUpdate, AStoreWithoutAChipReadsZeros)
     store->writeMemoryArray(0, bytes.data(), 16, true);
     store->readMemoryArray(0, bytes.data(), 16);
     EXPECT_EQ(bytes, Bytes(16, 0));
+}
+
+/// A block lies in the area of its address, though a reading may take it into the run of blocks of an earlier sector:
+/// a plan writes it where it lies, and the area that it leaves is rewritten wherever its bytes reach. Each step goes
+/// ahead, and fresh readings then list what the store holds, and every good block that they listed before.
+TEST_F(StoreUpdate, BlocksAreWrittenAndLeftWhereTheirBytesLie)
+{
+    // Sector 1 is full to its last byte, so a reading goes on at sector 2 with sector 1's run.
+    const Bytes fullSector1 = joined({blockImage(11310, 32768, 2), blockImage(11311, 32768, 3)});
+    const Bytes start = joined({identImage("MWIF"), endMarker});
+    const struct
+    {
+        const char* what;
+        Contents contents;
+        std::vector<std::function<bool(const Store&)>> steps;
+        std::set<std::uint32_t> changed;
+    } cases[] = {
+        {"a block of sector 1's run in area 2, whose area a removal rewrites",
+         {{0, start},
+          {sectorSize, fullSector1},
+          {2 * sectorSize, joined({blockImage(11304, 40, 5), blockImage(12041, 40, 6), endMarker})}},
+         {[](const Store& store) { return store->insertDatablock(12045, newBlock(blockImage(12045, 40, 7)), true); },
+          [](const Store& store) { return store->removeDatablock(12041); }},
+         {12041, 12045}},
+        // Area 3 then begins with the block's old tail, unless it is rewritten too.
+        {"a block that reaches out of its area into the next one, and goes to its own",
+         {{0, start}, {2 * sectorSize, joined({blockImage(11304, 0xFFF0, 5), blockImage(12044, 0x100, 4), endMarker})}},
+         {[](const Store& store) {
+             return store->insertDatablock(12045, newBlock(blockImage(12045, 40, 7)), true) &&
+                    store->writeVariantEepromData();
+         }},
+         {12045}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*flash, test.contents);
+        const std::array<Reading, 2> before = freshReadings(flashDevice);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        const Store store = open(flashDevice);
+        takeErrors();
+        for (const auto& step : test.steps)
+            EXPECT_TRUE(step(store));
+        EXPECT_EQ(takeErrors(), "");
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        EXPECT_EQ(after[false], readingOf(store));
+        for (const bool scan : {false, true}) {
+            for (const auto& [id, listed] : before[scan]) {
+                if (!listed.second.empty() && test.changed.count(id) == 0) {
+                    EXPECT_EQ(after[scan].count(id) != 0 ? after[scan].at(id).second : Bytes(), listed.second)
+                        << "block " << id << (scan ? " with the scan" : " without it");
+                }
+            }
+        }
+    }
 }
 
 } // namespace
