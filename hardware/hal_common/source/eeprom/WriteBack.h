@@ -24,7 +24,8 @@ struct Approval
     std::optional<ChipListings> listings;
 };
 
-/// Puts a plan that the check approved on the chip, and finishes it after a failure.
+/// Puts a plan that the check approved on the chip, and finishes it after a failure. A counter's change, which the
+/// check holds in place, goes the same way to the chip (WriteBackCounter.cpp).
 ///
 /// Areas are written one by one, each read back as it is written: a flash area is erased sector by sector, and none
 /// behind a sector that does not read erased; its blocks are written in order, and none behind one that does not read

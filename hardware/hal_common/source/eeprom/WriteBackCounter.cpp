@@ -61,7 +61,7 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
     if (m_chip.surprises() != surprises) {
         Pirrel().signal(HalError::eepromWriteDenied,
                         name + ": another writer has changed the chip at Eeprom address 0X" +
-                            QString::number(m_chip.lastSurprise(), 16) + ", so the counter in " + "Datablock " +
+                            QString::number(m_chip.lastSurprise(), 16) + ", so the counter in Datablock " +
                             QString::number(change.id) + " is not written");
         return {false, std::nullopt, std::nullopt};
     }
