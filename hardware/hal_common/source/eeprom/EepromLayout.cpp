@@ -146,15 +146,16 @@ EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromAre
 {
     if (const auto removed = findPlace(places, id); removed != places.end())
         places.erase(removed);
+    const BlockPlaces before = places;
     EepromLayout layout{std::move(places), {}, {}};
-    const auto inArea = [&](const BlockPlace& place) { return liesIn(place, area); };
-    // A block that has run over from the area's sector into the areas behind moves into the gap, and leaves them.
+    pack(layout, area, [&](const BlockPlace& place) { return liesIn(place, area); });
+    // A block that moves leaves its old bytes, and they may reach into the areas behind, or lie there: a block that
+    // has run over from the area's sector moves into the gap too.
     std::map<std::uint32_t, EepromArea> left;
-    for (const BlockPlace& place : layout.places) {
-        if (inArea(place) && place.address >= area.end)
-            leaveAreas(left, place, sectors, sectorSize);
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (before[index].address != layout.places[index].address)
+            leaveAreas(left, before[index], sectors, sectorSize);
     }
-    pack(layout, area, inArea);
     left.erase(area.sector);
     for (const auto& entry : left)
         pack(layout, entry.second, [&](const BlockPlace& place) { return liesIn(place, entry.second); });

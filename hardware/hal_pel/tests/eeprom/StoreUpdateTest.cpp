@@ -1295,6 +1295,8 @@ TEST_F(StoreUpdate, BlocksAreWrittenAndLeftWhereTheirBytesLie)
     // Sector 1 is full to its last byte, so a reading goes on at sector 2 with sector 1's run.
     const Bytes fullSector1 = joined({blockImage(11310, 32768, 2), blockImage(11311, 32768, 3)});
     const Bytes start = joined({identImage("MWIF"), endMarker});
+    // Four of them fill area 6-8 and reach into area 9.
+    const std::uint16_t quarter = 0x30040 / 4;
     const struct
     {
         const char* what;
@@ -1317,6 +1319,12 @@ TEST_F(StoreUpdate, BlocksAreWrittenAndLeftWhereTheirBytesLie)
                     store->writeVariantEepromData();
          }},
          {12045}},
+        {"a block that reaches into the next area, and moves for the removal of one in front",
+         {{0, start},
+          {6 * sectorSize, joined({blockImage(12044, quarter, 1), blockImage(12045, quarter, 2),
+                                   blockImage(12046, quarter, 3), blockImage(12047, quarter, 4), endMarker})}},
+         {[](const Store& store) { return store->removeDatablock(12046); }},
+         {12046}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
