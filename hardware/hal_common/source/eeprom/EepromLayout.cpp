@@ -59,6 +59,20 @@ std::pair<const ConfiguredSector*, std::size_t> homeOf(const std::vector<Configu
     return {&sector, sector.ids.size() + place.id};
 }
 
+/// A copy that stayed behind where a block leaves could be read in place of the block, so every area that its bytes
+/// lie in is rewritten too. That is where it lies, whichever sector the run of blocks that a reading found it in began
+/// in.
+void leaveAreas(std::map<std::uint32_t, EepromArea>& changed, const BlockPlace& place,
+                const std::vector<ConfiguredSector>& sectors, std::uint32_t sectorSize)
+{
+    const std::uint32_t last = place.address + std::max(place.size, std::uint32_t{1}) - 1;
+    for (std::uint32_t address = place.address; address <= last;) {
+        const EepromArea area = areaHolding(sectors, address, sectorSize);
+        changed.emplace(area.sector, area);
+        address = area.end;
+    }
+}
+
 } // namespace
 
 EepromLayout layOutLinearInsertion(BlockPlaces places, BlockPlace block, std::uint32_t storeSize)
@@ -93,16 +107,7 @@ EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const
                                      std::uint32_t sectorSize)
 {
     std::map<std::uint32_t, EepromArea> changed;
-    // A copy that stayed behind could be read in place of the block, so every area that its bytes lie in is rewritten
-    // too. That is where it lies, whichever sector the run of blocks that a reading found it in began in.
-    const auto leave = [&](const BlockPlace& place) {
-        const std::uint32_t last = place.address + std::max(place.size, std::uint32_t{1}) - 1;
-        for (std::uint32_t address = place.address; address <= last;) {
-            const EepromArea area = areaHolding(sectors, address, sectorSize);
-            changed.emplace(area.sector, area);
-            address = area.end;
-        }
-    };
+    const auto leave = [&](const BlockPlace& place) { leaveAreas(changed, place, sectors, sectorSize); };
 
     if (const auto old = findPlace(places, block.id); old != places.end()) {
         leave(*old);
@@ -136,17 +141,26 @@ EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const
     return layout;
 }
 
-EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area)
+EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area,
+                           const std::vector<ConfiguredSector>& sectors, std::uint32_t sectorSize)
 {
     if (const auto removed = findPlace(places, id); removed != places.end())
         places.erase(removed);
-    return layOutArea(std::move(places), area);
-}
-
-EepromLayout layOutArea(BlockPlaces places, const EepromArea& area)
-{
+    const BlockPlaces before = places;
     EepromLayout layout{std::move(places), {}, {}};
     pack(layout, area, [&](const BlockPlace& place) { return liesIn(place, area); });
+    // A block that moves leaves its old bytes, and they may reach into the areas behind, or lie there: a block that
+    // has run over from the area's sector moves into the gap too.
+    std::map<std::uint32_t, EepromArea> left;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (before[index].address != layout.places[index].address)
+            leaveAreas(left, before[index], sectors, sectorSize);
+    }
+    left.erase(area.sector);
+    for (const auto& entry : left)
+        pack(layout, entry.second, [&](const BlockPlace& place) { return liesIn(place, entry.second); });
+    std::stable_sort(layout.places.begin(), layout.places.end(),
+                     [](const BlockPlace& a, const BlockPlace& b) { return a.address < b.address; });
     return layout;
 }
 

@@ -121,7 +121,7 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     EepromArea area = areaHolding(block->getEepromAddress());
     if (!isFlash())
         area.begin = block->getEepromAddress();
-    const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
+    const EepromLayout layout = layOutRemoval(currentPlaces(), id, area, configuredSectors(), m_sectorSize);
     std::optional<Listing> next;
     if (!mayApply(layout, nullptr, id, next))
         return false;
@@ -448,11 +448,6 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
             block.setDatablockToCorrupt(false);
         }
     }
-    const auto notTaken = [this](HwDatablock& block) {
-        if (!block.isDatablockCorrupt())
-            m_failedImages[block.getId()] = block.getImage();
-        block.setDatablockToCorrupt(true);
-    };
     switch (outcome.kind) {
     case Kind::none:
         m_insertedIds.clear();
@@ -464,7 +459,7 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
         // The block may only have been moved aside for another, and then this is its last good copy.
         HwDatablock& block = *m_blocks.at(outcome.misreadId);
         const std::uint32_t size = block.getBlockSize();
-        notTaken(block);
+        noteNotTaken(block.getId());
         block.setChecksum(0);
         // With another id it could end the list of blocks at the next write-back.
         if (const auto header = readField<HwSDatablockHeader>(outcome.readBack, 0);
@@ -475,7 +470,7 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
     }
     case Kind::unerased:
         for (const std::uint32_t id : outcome.untaken)
-            notTaken(*m_blocks.at(id));
+            noteNotTaken(id);
         return false;
     case Kind::unmarked:
     case Kind::refused: return false;
@@ -495,8 +490,8 @@ bool HwVariantEepromBase::updateEventCountByte(HwDatablock* key, std::uint32_t o
     return updateEventCount(key, offset, {value});
 }
 
-/// In place where the chip takes it so. A flash can only clear bits without an erase: a change that sets one rewrites
-/// the block's area.
+/// Where the chip holds the block as the store does, and the change keeps what readings of the chip find. No block
+/// moves: a flash that has to be erased for it is erased only where the counter lies.
 bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value)
 {
     HwDatablock* block = key ? findDatablock(key->getId()) : nullptr;
@@ -526,24 +521,6 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     const HwDatablock before(*block);
     for (std::uint32_t i = 0; i < count; ++i)
         HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(value[i]));
-    Bytes onChip(count);
-    if (m_eepromAccess)
-        mirror().known().readMemoryArray(address, onChip.data(), count);
-    bool inPlace = true;
-    for (std::uint32_t i = 0; i < count && isFlash(); ++i)
-        inPlace = inPlace && (onChip[i] & value[i]) == value[i];
-
-    if (!inPlace) {
-        const EepromLayout layout = layOutArea(currentPlaces(), areaHolding(block->getEepromAddress()));
-        std::optional<Listing> next;
-        if (!mayApply(layout, nullptr, std::nullopt, next)) {
-            *block = before;
-            return false;
-        }
-        applyLayout(layout, std::move(next));
-        return writeVariantEepromData();
-    }
-    // The chip keeps the rest of the block as it is.
     if (!m_eepromAccess)
         return true;
     const std::uint32_t sector = block->getEepromSector();
@@ -553,6 +530,7 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     Bytes image(block->getBlockSize());
     mirror().known().readMemoryArray(begin, image.data(), block->getBlockSize());
     std::copy(value.begin(), value.end(), image.begin() + offset);
+    // An erase for the change takes more of the chip than this, but writes it back as it was.
     const WritePlan plan{{EepromArea{sector, address, address + count}, false, {{id, sector, begin, image}}}};
     WriteCheck check(mirror(), shape(), m_readWithScan, removals(std::nullopt));
     // The readings are made once, for this change and those behind it.
@@ -571,22 +549,45 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     if (next)
         adoptListing(*next);
 
-    // The counter is not waited for, so what the chip reports while it takes the change is all that counts; a report
-    // from before is not the change's.
-    ChipMirror& chip = mirror();
-    chip.takeReportedFailure();
-    chip.writeMemoryArray(address, value.data(), count, false);
-    if (!chip.takeReportedFailure())
+    const WriteBack::CounterOutcome outcome = writeBack().writeCounter({id, sector, address, value}, m_name);
+    if (outcome.verified)
         return true;
-    // The store keeps what the chip holds, as far as it can still be read.
     forgetListings();
+    if (outcome.unwritten) {
+        noteUnwritten(*outcome.unwritten);
+        return false;
+    }
     *block = before;
-    const Bytes kept = readBytes(address, count);
-    if (!chip.takeReportedFailure()) {
+    if (outcome.onChip) {
         for (std::uint32_t i = 0; i < count; ++i)
-            HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(kept[i]));
+            HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>((*outcome.onChip)[i]));
     }
     return false;
+}
+
+/// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.
+void HwVariantEepromBase::noteNotTaken(std::uint32_t id)
+{
+    HwDatablock& block = *m_blocks.at(id);
+    if (!block.isDatablockCorrupt())
+        m_failedImages[id] = block.getImage();
+    block.setDatablockToCorrupt(true);
+}
+
+/// A counter's change erased the bytes and did not write them all back: the blocks that lie there are written again
+/// by the next write-back, where they lie, and the counter with its new bytes.
+void HwVariantEepromBase::noteUnwritten(const EepromArea& erased)
+{
+    for (const std::uint32_t id : m_blockOrder) {
+        const HwDatablock& block = *m_blocks.at(id);
+        const std::uint32_t address = block.getEepromAddress();
+        if (!endsBlockList(id) && address < erased.end && erased.begin < address + block.getBlockSize())
+            noteNotTaken(id);
+    }
+    const EepromArea area = areaHolding(erased.begin);
+    EepromArea& pending =
+        m_pendingSectors.try_emplace(area.sector, EepromArea{area.sector, erased.begin, area.end}).first->second;
+    pending.begin = std::min(pending.begin, erased.begin);
 }
 
 } // namespace VqTolm

@@ -43,19 +43,6 @@ QString sectors(std::uint32_t first, std::uint32_t last)
 
 } // namespace
 
-/// Where an erase or a write failed: the area, and the address that did not read erased, or the block that did not
-/// read back.
-struct WriteBack::Failure
-{
-    EepromArea area;
-    std::optional<std::uint32_t> unerased;
-    bool lostSome = false; ///< whether the sector that did not read erased lost bytes that the store knew
-    std::uint32_t id = endBlockId;
-    /// Where a block that did not read back begins in an area that was not erased: what a reading finds there runs
-    /// into the old bytes behind it.
-    std::optional<std::uint32_t> unended;
-};
-
 WriteBack::WriteBack(ChipMirror& chip, const StoreShape& shape, bool storeScans, const HwObject& tracer)
     : m_chip(chip), m_shape(shape), m_storeScans(storeScans), m_tracer(tracer)
 {}
@@ -285,17 +272,23 @@ bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failur
     return true;
 }
 
-/// Signals it when the chip holds something else afterwards.
-Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name)
+/// Signals it when the chip holds something else afterwards. A write that is not waited for is read back once the
+/// chip has finished it, and a failure that the chip reports meanwhile leaves nothing read back: a report from before
+/// is not the write's.
+Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name, bool wait)
 {
     const auto size = static_cast<std::uint32_t>(write.image.size());
-    m_chip.writeMemoryArray(write.address, write.image.data(), size, true);
+    if (!wait)
+        m_chip.takeReportedFailure();
+    m_chip.writeMemoryArray(write.address, write.image.data(), size, wait);
     if (write.id >= firstSlowBlockId && write.id != endBlockId)
         Platform::clock()->sleep(slowBlockPause);
 
     Bytes readBack(size);
     m_chip.readMemoryArray(write.address, readBack.data(), size);
     touch(write.address, write.address + size);
+    if (!wait && m_chip.takeReportedFailure())
+        readBack.clear();
     if (readBack != write.image) {
         Pirrel().signal(HalError::eepromWriteVerifyFailed, "Datablock with ID = " + decimal(write.id) +
                                                                " was not correct stored in BGU : " + name +

@@ -58,7 +58,8 @@ struct WriteOutcome
     std::set<std::uint32_t> untaken;
 };
 
-/// Puts a plan that the check approved on the chip, and finishes it after a failure.
+/// Puts a plan that the check approved on the chip, and finishes it after a failure. A counter's change, which the
+/// check holds in place, goes the same way to the chip (WriteBackCounter.cpp).
 ///
 /// Areas are written one by one, each read back as it is written: a flash area is erased sector by sector, and none
 /// behind a sector that does not read erased; its blocks are written in order, and none behind one that does not read
@@ -107,15 +108,43 @@ public:
     /// errors name the store by `name`.
     Outcome write(const WriteCheck::Holdings& held, const QString& name);
 
+    /// What a counter's change left on the chip.
+    struct CounterOutcome
+    {
+        bool verified = true;
+        /// Where the change failed in place: the counter's bytes as the chip holds them, unless it cannot be read.
+        std::optional<Bytes> onChip;
+        /// Where it failed in sectors that it erased: those that no longer hold what they held, from the first.
+        std::optional<EepromArea> unwritten;
+    };
+
+    /// Writes a counter's new bytes, `change.image` at `change.address`, and reads them back. The counter is not
+    /// waited for, so what the chip reports while it takes the change counts as well. A flash can set bits only by an
+    /// erase: there the sectors that the change lies in are erased and written back as they were, but for the change,
+    /// so that no block moves.
+    CounterOutcome writeCounter(const ChipWrite& change, const QString& name);
+
 private:
-    struct Failure;
+    /// Where an erase or a write failed: the area, and the address that did not read erased, or the block that did
+    /// not read back.
+    struct Failure
+    {
+        EepromArea area;
+        std::optional<std::uint32_t> unerased;
+        bool lostSome = false; ///< whether the sector that did not read erased lost bytes that the store knew
+        std::uint32_t id = endBlockId;
+        /// Where a block that did not read back begins in an area that was not erased: what a reading finds there
+        /// runs into the old bytes behind it.
+        std::optional<std::uint32_t> unended;
+    };
 
     std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     static std::size_t circleToBreak(const std::vector<std::set<std::size_t>>& takers, const std::vector<bool>& placed);
     bool writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure);
     void endListAt(std::uint32_t address, const WriteCheck::Holdings& held, const QString& name);
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
-    Bytes writeAndReadBack(const ChipWrite& write, const QString& name);
+    Bytes writeAndReadBack(const ChipWrite& write, const QString& name, bool wait = true);
+    CounterOutcome rewriteSectors(const ChipWrite& change, const QString& name);
     void touch(std::uint32_t begin, std::uint32_t end);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;

@@ -167,9 +167,9 @@ TEST_F(DatablockServices, BlankBoardGetsItsIdentityThroughItsPlaceOnTheBus)
     EXPECT_TRUE(chipBeginsWith(381, joined({ident, endMarker, Bytes(4, 0xFF)})));
 }
 
-/// A board's chip is reached by the board's slot and by its place on the bus. A counter's change does not wait for the
-/// chip, so a store that opens the chip by the other name right after it waits before it reads.
-TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForACounterChangeMadeThroughThePlace)
+/// A board's chip is reached by the board's slot and by its place on the bus. A write that is not waited for leaves the
+/// chip busy, so a store that opens the chip by the other name right after it waits before it reads.
+TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForAWriteMadeThroughThePlace)
 {
     HwDatablockEventCount counter;
     counter.setData(blockImage(11320, 20, 0).data(), 20);
@@ -177,7 +177,10 @@ TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForACounterChangeMadeThroughT
     ASSERT_EQ(bringUp(), 0);
     IHwVariantEeprom* byPlace = repository().getHwVariantEeprom(HwEDeviceBoard::DET, 0, 0);
     ASSERT_TRUE(byPlace);
-    EXPECT_TRUE(byPlace->updateEventCountByte(&counter, 13, 0x44));
+    const HwDatablock* held = byPlace->getDatablock(11320, nullptr);
+    ASSERT_NE(held, nullptr);
+    const std::uint8_t value = 0x44;
+    byPlace->writeMemoryArray(held->getEepromAddress() + 13, &value, 1, false);
 
     board.clearLogs();
     const std::unique_ptr<IHwVariantEeprom> bySlot(

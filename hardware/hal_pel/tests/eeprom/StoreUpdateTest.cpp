@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace VqTolm {
 namespace {
@@ -26,6 +27,33 @@ protected:
     static void write(const Store& store, const Bytes& image)
     {
         store->checkDatablockAccepted(readField<std::uint16_t>(image, 0), newBlock(image));
+    }
+
+    /// Where a fresh store lists each block, by id, and the image of each good one.
+    using Reading = std::map<std::uint32_t, std::pair<std::uint32_t, Bytes>>;
+
+    /// Without the repair scan and with it.
+    static std::array<Reading, 2> freshReadings(HwESerialBusDevice device)
+    {
+        std::array<Reading, 2> readings;
+        for (const bool scan : {false, true}) {
+            setProperties({{"KernelMisc", "EepromCheckAndRepair", scan ? "1" : "0"}});
+            readings[scan] = readingOf(open(device));
+        }
+        return readings;
+    }
+
+    /// What the store lists, as a fresh store's reading does.
+    static Reading readingOf(const Store& store)
+    {
+        std::vector<HwSDatablockCatalogEntry> catalog;
+        store->getDatablockCatalog(catalog);
+        Reading reading;
+        for (const HwSDatablockCatalogEntry& entry : catalog) {
+            const HwDatablock* block = store->getDatablock(entry.id, nullptr);
+            reading[entry.id] = {block->getEepromAddress(), block->isDatablockCorrupt() ? Bytes() : block->getImage()};
+        }
+        return reading;
     }
 
     const Bytes frequencies = blockImage(15020, 100, 1);
@@ -618,8 +646,9 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
     EXPECT_EQ(reread->getImage().at(13), 0x44);
 }
 
-/// A counter's change does not wait for the chip, and a busy chip answers a read with FF. A store that opens a chip
-/// reads it at once, so it waits first where a change of another store may still be going on, and only there.
+/// A write that is not waited for leaves the chip busy, and a busy chip answers a read with FF. A store that opens a
+/// chip reads it at once, so it waits first where another store may have left the chip writing, and only there. A
+/// counter's change is read back, so the chip has finished it when the change returns.
 TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
 {
     HwDatablockEventCount counter;
@@ -628,13 +657,26 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
     const struct
     {
         const char* before;
-        std::uint8_t counterValue; ///< 0: no change
+        std::function<void(const Store&)> write; ///< of the other store
         HwESerialBusDevice opened;
         bool waits;
     } cases[] = {
-        {"nothing wrote the chip", 0, eepromDevice, false},
-        {"another store changed a counter on the chip", 0x44, eepromDevice, true},
-        {"another store changed a counter on another chip of the bus", 0x45, flashDevice, false},
+        {"nothing wrote the chip", [](const Store&) {}, eepromDevice, false},
+        {"another store wrote to the chip without waiting",
+         [](const Store& other) {
+             const std::uint8_t value = 0x44;
+             other->writeMemoryArray(57, &value, 1, false);
+         },
+         eepromDevice, true},
+        {"another store wrote to another chip of the bus without waiting",
+         [](const Store& other) {
+             const std::uint8_t value = 0x45;
+             other->writeMemoryArray(57, &value, 1, false);
+         },
+         flashDevice, false},
+        {"another store changed a counter on the chip",
+         [&](const Store& other) { EXPECT_TRUE(other->updateEventCountByte(&counter, 13, 0x46)); }, eepromDevice,
+         false},
     };
     const auto isStatusRead = [](const Bench::SerialTransfer& transfer) {
         return transfer.words == std::vector<std::uint16_t>{0x0500};
@@ -642,9 +684,7 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.before);
         const Store other = open(eepromDevice);
-        if (test.counterValue != 0) {
-            EXPECT_TRUE(other->updateEventCountByte(&counter, 13, test.counterValue));
-        }
+        test.write(other);
         board.clearLogs();
         const Store store = open(test.opened);
 
@@ -658,7 +698,7 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
         if (test.opened == eepromDevice) {
             const HwDatablock* reread = store->getDatablock(11320, nullptr);
             ASSERT_NE(reread, nullptr);
-            EXPECT_EQ(reread->getImage(), other->getDatablock(11320, nullptr)->getImage());
+            EXPECT_EQ(reread->getImage(), bytesAt(*eeprom, 44, 20));
         }
     }
 }
@@ -890,14 +930,14 @@ TEST_F(StoreUpdate, ACounterChangeCountsTheFailureThatItsOwnWriteReports)
     }
 }
 
-/// An old-style header in the last bytes of damage, whose block would end in the counter's first bytes and pass its
-/// check once the counter's word at `offset` holds `value`: the image of the damage and the counter, with the word as
-/// it was.
+/// An old-style header in the last bytes of damage, whose block would end in the counter's first bytes, or in the
+/// bytes `behind` it, and pass its check once the counter's word at `offset` holds `value`: the image of the damage,
+/// the counter and those bytes, with the word as it was.
 Bytes completable(const Bytes& damaged, std::uint32_t headerAt, std::uint16_t size, Bytes counter, std::uint32_t offset,
-                  std::uint16_t value)
+                  std::uint16_t value, const Bytes& behind = {})
 {
     const std::uint16_t old = readField<std::uint16_t>(counter, offset);
-    Bytes bytes = joined({damaged, changed(counter, offset, value)});
+    Bytes bytes = joined({damaged, changed(counter, offset, value), behind});
     writeField(bytes, headerAt, HwSDatablockHeader{15020, size, 0, 0});
     const Bytes completed = withChecksum(Bytes(bytes.begin() + headerAt, bytes.begin() + headerAt + size));
     std::copy_n(completed.begin(), sizeof(HwSDatablockHeader), bytes.begin() + headerAt);
@@ -930,6 +970,16 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
          84,
          "writing would let the next reading take Datablock 15020 at Eeprom address 0X4c, which the store does not "
          "hold"},
+        // The completed block reaches past where the damage's size leads, so that neither reading takes it: the
+        // change is held against both readings of the chip, though the store reads it without the scan, and goes
+        // ahead.
+        {"without the scan, over the counter",
+         false,
+         false,
+         {{0, joined({identImage("DET"), completable(damaged, 32, 68, counter, 4, value, blockImage(20001, 100, 2)),
+                      endMarker})}},
+         84,
+         nullptr},
         {"without the scan, where the damage's size leads",
          true,
          false,
@@ -954,9 +1004,21 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
         HwDatablockEventCount key;
         key.setData(counter.data(), 40);
 
-        EXPECT_FALSE(store->updateEventCountWord(&key, 4, value));
-        EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
-        EXPECT_TRUE(chip.contents() == before);
+        const std::string places = placesOf(store);
+
+        if (!test.refusal) {
+            EXPECT_TRUE(store->updateEventCountWord(&key, 4, value));
+            EXPECT_EQ(takeErrors(), "");
+            EXPECT_TRUE(chip.contents() == changed(before, test.counterAt + 4, value));
+            for (const char* scan : {"0", "1"}) {
+                setProperties({{"KernelMisc", "EepromCheckAndRepair", scan}});
+                EXPECT_EQ(placesOf(open(test.onFlash ? flashDevice : eepromDevice)), places) << "scan " << scan;
+            }
+        } else {
+            EXPECT_FALSE(store->updateEventCountWord(&key, 4, value));
+            EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
+            EXPECT_TRUE(chip.contents() == before);
+        }
         EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(chip, test.counterAt, 40));
     }
 }
@@ -1103,6 +1165,211 @@ TEST_F(StoreUpdate, ARefusedCounterChangeLeavesTheBlockAsTheChipHoldsIt)
         EXPECT_THAT(takeErrors(), HasSubstr(test.refusal));
         EXPECT_TRUE(chip.contents() == before);
         EXPECT_EQ(store->getDatablock(11320, nullptr)->getImage(), bytesAt(chip, test.counterAt, 40));
+    }
+}
+
+/// A flash sets bits only by an erase. A counter's change that sets some erases only the sectors that the changed bytes
+/// lie in, and writes them back as they were but for those bytes: no block moves, whatever the area around holds, and
+/// fresh readings with the repair scan and without list what they listed, but for the counter's value. Where the chip
+/// fails, the next write-back writes the counter's blocks again where they lie.
+TEST_F(StoreUpdate, ACounterChangeThatSetsBitsOnAFlashRewritesOnlyTheSectorsOfItsBytes)
+{
+    using Failure = Chip::Failure;
+    constexpr std::uint16_t counterId = 20305;
+    const Bytes counter = eventCounterImage(counterId, 124);
+    // A size that reaches far behind the block's bytes, so that the area's blocks would move if it were laid out anew.
+    const Bytes damaged = changed(blockImage(12305, 36, 1), 2, 0x4000);
+    // Behind the end marker, where no reading looks.
+    const Bytes debris(100, 0x5A);
+    const Contents inSector7 = {{0, joined({identImage("MWIF"), endMarker})},
+                                {6 * sectorSize, joined({damaged, endMarker})},
+                                {7 * sectorSize, joined({counter, endMarker})},
+                                {7 * sectorSize + 0x1000, debris}};
+    // Without damage, which a reading with the repair scan searches at length.
+    const Contents undamaged = {{0, joined({identImage("MWIF"), endMarker})},
+                                {6 * sectorSize, joined({blockImage(12044, 36, 1), endMarker})},
+                                {7 * sectorSize, joined({counter, endMarker})},
+                                {7 * sectorSize + 0x1000, debris}};
+    constexpr std::uint32_t acrossAt = 8 * sectorSize - 0x40;
+    const Contents acrossSectors = {
+        {0, joined({identImage("MWIF"), endMarker})},
+        {7 * sectorSize, joined({blockImage(20306, acrossAt - 7 * sectorSize, 8), counter, endMarker})},
+        {8 * sectorSize + 0x1000, debris}};
+    const struct
+    {
+        const char* what;
+        bool scan;
+        const Contents& contents;
+        std::uint32_t counterAt;
+        std::uint32_t offset;
+        std::vector<std::uint32_t> erased;
+        /// How the first page write of the change fails, where it fails.
+        std::optional<Failure> failure = std::nullopt;
+    } cases[] = {
+        {"a counter behind damage in the sector in front", false, inSector7, 7 * sectorSize, 87, {7}},
+        {"the same with the repair scan", true, inSector7, 7 * sectorSize, 87, {7}},
+        {"a counter whose changed word lies in two sectors", false, acrossSectors, acrossAt, 0x3f, {7, 8}},
+        {"a chip that writes nothing back", false, undamaged, 7 * sectorSize, 87, {7}, Failure::Nothing},
+    };
+    constexpr std::uint16_t value = 0x500f;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*flash, test.contents);
+        const std::array<Reading, 2> before = freshReadings(flashDevice);
+        Bytes expected = flash->contents();
+        writeField(expected, test.counterAt + test.offset, value);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", test.scan ? "1" : "0"}});
+        const Store store = open(flashDevice);
+        takeErrors();
+        flash->clearLogs();
+        if (test.failure)
+            flash->fail(Chip::Operation::PageWrite, *test.failure, 0, 1);
+        HwDatablockEventCount key;
+        key.setData(counter.data(), 124);
+
+        EXPECT_EQ(store->updateEventCountWord(&key, test.offset, value), !test.failure);
+        EXPECT_EQ(flash->erasedSectors(), test.erased);
+        if (test.failure) {
+            EXPECT_THAT(takeErrors(), HasSubstr("The sectors of the counter in Datablock 20305 in BGU : MWIF were "
+                                                "erased and are not stored whole"));
+            flash->stopFailing();
+            EXPECT_FALSE(store->updateEventCountWord(&key, test.offset, value));
+            EXPECT_THAT(takeErrors(), HasSubstr("cannot change while other changes wait to be written"));
+            EXPECT_TRUE(store->writeVariantEepromData());
+        } else {
+            EXPECT_TRUE(flash->contents() == expected) << "the chip holds what it held, but for the counter's word";
+        }
+        EXPECT_EQ(takeErrors(), "");
+        const Bytes counted = changed(counter, test.offset, value);
+        EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counted);
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        for (const bool scan : {false, true}) {
+            SCOPED_TRACE(scan ? "with the scan" : "without the scan");
+            Reading listed = before[scan];
+            listed.at(counterId).second = counted;
+            EXPECT_EQ(after[scan], listed);
+        }
+        EXPECT_EQ(readingOf(store), after[test.scan]);
+    }
+
+    // Another store appended a block behind the counter since this one read the chip. The erase would take it.
+    refill(*flash, undamaged);
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+    const Store store = open(flashDevice);
+    const Bytes appended = blockImage(20306, 40, 9);
+    open(flashDevice)->writeMemoryArray(7 * sectorSize + 124, appended.data(), 40, true);
+    const Bytes meanwhile = flash->contents();
+    takeErrors();
+    flash->clearLogs();
+    HwDatablockEventCount key;
+    key.setData(counter.data(), 124);
+    EXPECT_FALSE(store->updateEventCountWord(&key, 87, value));
+    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: another writer has changed the chip at Eeprom address 0X7007c, so the "
+                                        "counter in Datablock 20305 is not written"));
+    EXPECT_TRUE(flash->contents() == meanwhile);
+    EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), counter);
+}
+
+/// A block that a reading takes into the run of an earlier sector lies in the area behind. Once it moves into the
+/// earlier sector's area, no copy of it stays behind, so it can be removed later.
+TEST_F(StoreUpdate, ABlockThatMovesOutOfAnAreaLeavesNoCopyBehind)
+{
+    refill(*flash, {{0, joined({identImage("MWIF"), blockImage(11312, 85, 1), endMarker})},
+                    {sectorSize, joined({blockImage(11310, 18785, 2), blockImage(11311, 46751, 3)})},
+                    {2 * sectorSize, joined({blockImage(20307, 54, 4), endMarker})}});
+    setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+    const Store store = open(flashDevice);
+    takeErrors();
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"the removal of the block that fills sector 1", [&] { return store->removeDatablock(11311); }},
+        {"a change of sector 1",
+         [&] {
+             return store->insertDatablock(11310, newBlock(blockImage(11310, 193, 5)), true) &&
+                    store->writeVariantEepromData();
+         }},
+        {"the removal of the block that moved", [&] { return store->removeDatablock(20307); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(step());
+        EXPECT_EQ(takeErrors(), "");
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        EXPECT_EQ(after[false], readingOf(store));
+        EXPECT_EQ(after[true], after[false]);
+    }
+    EXPECT_FALSE(store->hasDatablock(20307));
+    EXPECT_EQ(bytesAt(*flash, 2 * sectorSize, 4), endMarker);
+}
+
+/// A store without a chip writes nothing, and reads zeros.
+TEST_F(StoreUpdate, AStoreWithoutAChipReadsZeros)
+{
+    const Store store(repository().createHwVariantEeprom(HwEDeviceBoard::FSYN));
+    Bytes bytes(16, 0xA5);
+    store->writeMemoryArray(0, bytes.data(), 16, true);
+    store->readMemoryArray(0, bytes.data(), 16);
+    EXPECT_EQ(bytes, Bytes(16, 0));
+}
+
+/// A block lies in the area of its address, though a reading may take it into the run of blocks of an earlier sector:
+/// a plan writes it where it lies, and the area that it leaves is rewritten wherever its bytes reach. Each step goes
+/// ahead, and fresh readings then list what the store holds, and every good block that they listed before.
+TEST_F(StoreUpdate, BlocksAreWrittenAndLeftWhereTheirBytesLie)
+{
+    // Sector 1 is full to its last byte, so a reading goes on at sector 2 with sector 1's run.
+    const Bytes fullSector1 = joined({blockImage(11310, 32768, 2), blockImage(11311, 32768, 3)});
+    const Bytes start = joined({identImage("MWIF"), endMarker});
+    // Four of them fill area 6-8 and reach into area 9.
+    const std::uint16_t quarter = 0x30040 / 4;
+    const struct
+    {
+        const char* what;
+        Contents contents;
+        std::vector<std::function<bool(const Store&)>> steps;
+        std::set<std::uint32_t> changed;
+    } cases[] = {
+        {"a block of sector 1's run in area 2, whose area a removal rewrites",
+         {{0, start},
+          {sectorSize, fullSector1},
+          {2 * sectorSize, joined({blockImage(11304, 40, 5), blockImage(12041, 40, 6), endMarker})}},
+         {[](const Store& store) { return store->insertDatablock(12045, newBlock(blockImage(12045, 40, 7)), true); },
+          [](const Store& store) { return store->removeDatablock(12041); }},
+         {12041, 12045}},
+        // Area 3 then begins with the block's old tail, unless it is rewritten too.
+        {"a block that reaches out of its area into the next one, and goes to its own",
+         {{0, start}, {2 * sectorSize, joined({blockImage(11304, 0xFFF0, 5), blockImage(12044, 0x100, 4), endMarker})}},
+         {[](const Store& store) {
+             return store->insertDatablock(12045, newBlock(blockImage(12045, 40, 7)), true) &&
+                    store->writeVariantEepromData();
+         }},
+         {12045}},
+        {"a block that reaches into the next area, and moves for the removal of one in front",
+         {{0, start},
+          {6 * sectorSize, joined({blockImage(12044, quarter, 1), blockImage(12045, quarter, 2),
+                                   blockImage(12046, quarter, 3), blockImage(12047, quarter, 4), endMarker})}},
+         {[](const Store& store) { return store->removeDatablock(12046); }},
+         {12046}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        refill(*flash, test.contents);
+        const std::array<Reading, 2> before = freshReadings(flashDevice);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
+        const Store store = open(flashDevice);
+        takeErrors();
+        for (const auto& step : test.steps)
+            EXPECT_TRUE(step(store));
+        EXPECT_EQ(takeErrors(), "");
+        const std::array<Reading, 2> after = freshReadings(flashDevice);
+        EXPECT_EQ(after[false], readingOf(store));
+        for (const bool scan : {false, true}) {
+            for (const auto& [id, listed] : before[scan]) {
+                if (!listed.second.empty() && test.changed.count(id) == 0) {
+                    EXPECT_EQ(after[scan].count(id) != 0 ? after[scan].at(id).second : Bytes(), listed.second)
+                        << "block " << id << (scan ? " with the scan" : " without it");
+                }
+            }
+        }
     }
 }
 

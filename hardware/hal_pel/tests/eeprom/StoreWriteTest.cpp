@@ -329,15 +329,16 @@ TEST_F(StoreWrite, KeepsWhatTheChipHoldsOrIsRefused)
          [](const Store& store) { insert(store, blockImage(12046, 40, 9)); },
          nullptr,
          {12046}},
-        {"a block that the removal of one in front would leave behind the old tail of another",
+        // Both leave area 9 for the gap, and area 9 is rewritten: nothing of them stays behind there.
+        {"blocks that run into the next area, and move out of it for the removal of one in front",
          true,
          false,
          {{0, flashStart},
           {area6, joined({blockImage(12044, quarter, 1), blockImage(12045, quarter, 2), blockImage(12046, quarter, 3),
                           blockImage(12047, quarter, 4), blockImage(20013, 40, 5), endMarker})}},
-         [](const Store& store) { store->removeDatablock(12046); },
-         "MWIF: writing would leave a damaged Datablock 1028 at Eeprom address 0X90000",
-         {}},
+         [](const Store& store) { EXPECT_TRUE(store->removeDatablock(12046)); },
+         nullptr,
+         {12046}},
         {"a block whose last bytes lie in the next area, which a write would move",
          true,
          false,
@@ -750,10 +751,9 @@ void ChipFailure::expectTheRows(bool hanging)
          "Sector = 1 in BGU : MWIF was not erased at Eeprom address = 0X10000",
          EepromArea{1, sectorSize, 2 * sectorSize},
          {},
+         // Nothing was erased, so the counter kept its old bytes, and nothing waits.
          [=](const Store& store) {
-             EXPECT_FALSE(counted(12, 0x0404)(store));
-             EXPECT_THAT(takeErrors(), HasSubstr("cannot change while other changes wait to be written"));
-             return store->writeVariantEepromData() &&
+             return store->getDatablock(counterId, nullptr)->getImage() == counter && counted(12, 0x0404)(store) &&
                     store->getDatablock(counterId, nullptr)->getImage() == changed(counter, 12, 0x0404);
          }},
         // The old bytes behind the block that fails hold no good block: an end marker in its place lets a restarted
@@ -1017,16 +1017,14 @@ TEST_F(StoreWrite, TheMultipliersStoreTakesAWriteOnceItsChipWorksAgain)
         EXPECT_TRUE(store->writeVariantEepromData());
         EXPECT_EQ(intactImage(openOn(chip), 20034), blockImage(20034, 60, 2));
 
-        // A counter is not read back: only a chip that reports the failure makes it one.
+        // A counter is read back like every write.
         HwDatablockEventCount key;
         key.setData(counter.data(), 40);
         const Bytes held = chip.bytes;
         chip.failWrites(0, reporting);
-        EXPECT_EQ(store->updateEventCountWord(&key, 12, 0x0102), !reporting);
-        if (reporting) {
-            EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(),
-                      Bytes(held.begin() + 84, held.begin() + 124));
-        }
+        EXPECT_FALSE(store->updateEventCountWord(&key, 12, 0x0102));
+        EXPECT_THAT(takeErrors(), HasSubstr("Datablock with ID = 11320 was not correct stored in BGU : ORV"));
+        EXPECT_EQ(store->getDatablock(counterId, nullptr)->getImage(), Bytes(held.begin() + 84, held.begin() + 124));
         chip.stopFailing();
         EXPECT_TRUE(store->updateEventCountWord(&key, 12, 0x0102));
         EXPECT_EQ(openOn(chip)->getDatablock(counterId, nullptr)->getImage(),

@@ -62,10 +62,9 @@ EepromArea areaHolding(const std::vector<ConfiguredSector>& sectors, std::uint32
 EepromLayout layOutSectoredInsertion(BlockPlaces places, BlockPlace block, const std::vector<ConfiguredSector>& sectors,
                                      std::uint32_t sectorSize);
 
-/// The other blocks of the area close the gap.
-EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area);
-
-/// The blocks of the area, and those that lie in its bytes, back to back from its start.
-EepromLayout layOutArea(BlockPlaces places, const EepromArea& area);
+/// The other blocks of the area, and those that lie in its bytes, close the gap, back to back from its start.
+/// `sectors` ascends from sector 0.
+EepromLayout layOutRemoval(BlockPlaces places, std::uint32_t id, const EepromArea& area,
+                           const std::vector<ConfiguredSector>& sectors, std::uint32_t sectorSize);
 
 } // namespace VqTolm

@@ -136,6 +136,8 @@ private:
     /// Returns whether the chip holds all that was to be written.
     bool takeOutcome(const WriteOutcome& outcome, std::optional<ChipListings> listings);
     bool updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value);
+    void noteNotTaken(std::uint32_t id);
+    void noteUnwritten(const EepromArea& erased);
 
     IHwEepromDataCfgReader* m_cfgReader = nullptr; ///< Handed back to the repository.
     std::unique_ptr<IHwEepromAccess> m_ownChip;

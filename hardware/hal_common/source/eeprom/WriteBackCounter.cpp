@@ -1,0 +1,115 @@
+// A counter's change: in place where the chip takes it so, and otherwise in the sectors that it lies in.
+
+#include "eeprom/ChipMirror.h"
+#include "eeprom/WriteBack.h"
+
+#include <hal_common/repository/HalErrors.h>
+#include <pirrel/Pirrel.h>
+
+#include <algorithm>
+
+namespace VqTolm {
+
+namespace {
+
+/// What a flash programs at a time; a page that holds only erased bytes is left as the erase left it.
+constexpr std::uint32_t pageSize = 256;
+
+bool isErased(Bytes::const_iterator begin, Bytes::const_iterator end)
+{
+    return std::all_of(begin, end, [](std::uint8_t byte) { return byte == 0xFF; });
+}
+
+} // namespace
+
+WriteBack::CounterOutcome WriteBack::writeCounter(const ChipWrite& change, const QString& name)
+{
+    const auto count = static_cast<std::uint32_t>(change.image.size());
+    Bytes onChip(count);
+    m_chip.known().readMemoryArray(change.address, onChip.data(), count);
+    // Without an erase, a flash only clears bits.
+    const bool inPlace =
+        !m_shape.isFlash() || std::equal(onChip.begin(), onChip.end(), change.image.begin(),
+                                         [](std::uint8_t old, std::uint8_t now) { return (old & now) == now; });
+    if (!inPlace)
+        return rewriteSectors(change, name);
+    if (writeAndReadBack(change, name, false) == change.image)
+        return {};
+    // The store keeps what the chip holds, as far as it can still be read.
+    Bytes kept(count);
+    m_chip.readMemoryArray(change.address, kept.data(), count);
+    CounterOutcome outcome{false, std::nullopt, std::nullopt};
+    if (!m_chip.takeReportedFailure())
+        outcome.onChip = std::move(kept);
+    return outcome;
+}
+
+/// The sectors are written back byte for byte, debris and damage included: readings find afterwards what they found
+/// before, but for the counter's new bytes, and what the change costs follows the counter, not its area.
+WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, const QString& name)
+{
+    const std::uint32_t sectorSize = m_shape.sectorSize;
+    const auto count = static_cast<std::uint32_t>(change.image.size());
+    const std::uint32_t first = change.address / sectorSize;
+    const EepromArea sectors{first, first * sectorSize, ((change.address + count - 1) / sectorSize + 1) * sectorSize};
+
+    // What the erase takes is compared with what the store knows of it first: another writer may have written there.
+    const std::uint64_t surprises = m_chip.surprises();
+    m_chip.readAgain(sectors.begin, sectors.end);
+    Bytes image(sectors.end - sectors.begin);
+    m_chip.known().readMemoryArray(sectors.begin, image.data(), sectors.end - sectors.begin);
+    if (m_chip.surprises() != surprises) {
+        Pirrel().signal(HalError::eepromWriteDenied,
+                        name + ": another writer has changed the chip at Eeprom address 0X" +
+                            QString::number(m_chip.lastSurprise(), 16) + ", so the counter in Datablock " +
+                            QString::number(change.id) + " is not written");
+        return {false, std::nullopt, std::nullopt};
+    }
+    const Bytes old(image.begin() + (change.address - sectors.begin),
+                    image.begin() + (change.address - sectors.begin + count));
+    std::copy(change.image.begin(), change.image.end(), image.begin() + (change.address - sectors.begin));
+
+    std::optional<Failure> failure;
+    if (!eraseArea(sectors, failure)) {
+        const std::uint32_t unerased = *failure->unerased / sectorSize;
+        // Only a first sector that kept all that the store knew of it leaves the chip as it was.
+        if (unerased == first && !failure->lostSome) {
+            Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                            "Sector = " + QString::number(unerased) + " in BGU : " + name +
+                                " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
+                                ": the counter in Datablock " + QString::number(change.id) + " is not changed");
+            return {false, old, std::nullopt};
+        }
+        Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                        "Sector = " + QString::number(unerased) + " in BGU : " + name +
+                            " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
+                            " for the counter in Datablock " + QString::number(change.id) +
+                            ", and what it erased is lost until the next write-back writes it again");
+        return {false, std::nullopt, sectors};
+    }
+
+    for (std::uint32_t page = 0; page < image.size();) {
+        const auto at = [&](std::uint32_t offset) {
+            return image.begin() + std::min<std::size_t>(offset, image.size());
+        };
+        if (isErased(at(page), at(page + pageSize))) {
+            page += pageSize;
+            continue;
+        }
+        std::uint32_t end = page + pageSize;
+        while (end < image.size() && !isErased(at(end), at(end + pageSize)))
+            end += pageSize;
+        const ChipWrite run{change.id, (sectors.begin + page) / sectorSize, sectors.begin + page,
+                            Bytes(at(page), at(end))};
+        if (writeAndReadBack(run, name) != run.image) {
+            Pirrel().signal(HalError::eepromWriteVerifyFailed,
+                            "The sectors of the counter in Datablock " + QString::number(change.id) + " in BGU : " +
+                                name + " were erased and are not stored whole. The next write-back writes them again");
+            return {false, std::nullopt, sectors};
+        }
+        page = end;
+    }
+    return {};
+}
+
+} // namespace VqTolm
