@@ -1,8 +1,9 @@
-"""Requests to the X server of $DISPLAY. Usage: x_client.py close WINDOW | x_client.py watch
+"""Requests to the X server of $DISPLAY. Usage: x_client.py close WINDOW | x_client.py watch | x_client.py clipboard
 
 close: does what a window manager does for a window's close button.
 watch: prints a line once it receives the mappings of windows, then the time.perf_counter() at which the next one is
 mapped.
+clipboard: prints the text on the clipboard, or nothing when nobody holds one.
 """
 
 import contextlib
@@ -12,6 +13,8 @@ import time
 
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XCreateSimpleWindow.restype = ctypes.c_ulong
 
 
 @contextlib.contextmanager
@@ -47,5 +50,32 @@ def watch():
         print(time.perf_counter(), flush=True)
 
 
+def clipboard():
+    selection_notify, current_time, any_type = 31, 0, 0
+    with connection() as display:
+        def atom(name):
+            return ctypes.c_ulong(x11.XInternAtom(display, name, 0))
+
+        root = ctypes.c_ulong(x11.XDefaultRootWindow(display))
+        black = ctypes.c_ulong(0)
+        window = ctypes.c_ulong(x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, black, black))
+        x11.XConvertSelection(display, atom(b"CLIPBOARD"), atom(b"UTF8_STRING"), atom(b"X_CLIENT"), window,
+                              ctypes.c_ulong(current_time))
+        # An XSelectionEvent: type, serial, send_event, display, requestor, selection, target, property, time.
+        event = (ctypes.c_ulong * 24)()
+        while ctypes.cast(event, ctypes.POINTER(ctypes.c_int))[0] != selection_notify:
+            x11.XNextEvent(display, event)
+        if not (property := event[7]):
+            return
+        kind, format, items, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        x11.XGetWindowProperty(display, window, ctypes.c_ulong(property), ctypes.c_long(0), ctypes.c_long(1 << 20), 1,
+                               ctypes.c_ulong(any_type), ctypes.byref(kind), ctypes.byref(format),
+                               ctypes.byref(items), ctypes.byref(left), ctypes.byref(data))
+        if data:
+            sys.stdout.write(ctypes.string_at(data, items.value).decode())
+            x11.XFree(data)
+
+
 if __name__ == "__main__":
-    {"close": close, "watch": watch}[sys.argv[1]](*sys.argv[2:])
+    {"close": close, "watch": watch, "clipboard": clipboard}[sys.argv[1]](*sys.argv[2:])

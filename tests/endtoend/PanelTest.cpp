@@ -9,6 +9,7 @@
 #include <testing/RecordingDesktop.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -286,6 +287,19 @@ TEST_F(Panel, RefusesGeneratorControlWithoutVisaAndAPrivilegedPort)
     click(panel().m_ApplyButton);
     EXPECT_EQ(shown(panel().m_InfoLabel), "port number for remote ORV Control\nis not allowed");
     EXPECT_EQ(scpiPort, port());
+}
+
+TEST_F(Panel, SaysWhereTheManualBelongsWhenItCannotBeOpened)
+{
+    const RecordingDesktop desktop;
+    start(Preset::tuningDac);
+    click(panel().m_ManualButton);
+    ASSERT_EQ(desktop.boxes().size(), 1U);
+    EXPECT_EQ(desktop.boxes()[0].title, "ORV User Manual");
+    // The folder of this test program is "testbin", so the manual would lie in a folder "test" beside it.
+    const QString manual = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../test/VQ_ORV_Manual.pdf");
+    EXPECT_EQ(desktop.boxes()[0].text,
+              "The user manual cannot be opened: the file is missing.\nIt belongs at " + manual);
 }
 
 TEST_F(Panel, AFurtherMultiplierGetsAPanelForAsLongAsItStays)

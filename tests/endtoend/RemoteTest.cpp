@@ -1,6 +1,9 @@
 #include "Workbench.h"
 
+#include <testing/RecordingDesktop.h>
+
 #include <QDir>
+#include <QTcpServer>
 
 #include <optional>
 #include <random>
@@ -252,6 +255,39 @@ TEST_F(Remote, EndsWithTheMultiplierAndWhenTheOperatorWithdrawsIt)
     plug();
     EXPECT_FALSE(waitUntil([&] { return client.socket.bytesAvailable() > 0; }, std::chrono::milliseconds(200)));
     EXPECT_EQ(panel().m_FreqEdit.text(), "80.000000000");
+}
+
+TEST_F(Remote, IsSwitchedOffWithThePortAndTheReasonWhereAnotherProgramListensThere)
+{
+    const RecordingDesktop desktop;
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port()));
+    start(Preset::tuningDac);
+    // Without remote control, nobody needs the port.
+    configure({false});
+    EXPECT_THAT(desktop.boxes(), IsEmpty());
+
+    allowRemoteControl();
+    ASSERT_EQ(desktop.boxes().size(), 1U);
+    EXPECT_EQ(desktop.boxes()[0].title, "Remote ORV Control");
+    EXPECT_EQ(desktop.boxes()[0].text, QString("Remote ORV Control is switched off.\nTCP/IP port %1 cannot be opened: "
+                                               "The bound address is already in use.")
+                                           .arg(port()));
+    EXPECT_EQ(desktop.boxes()[0].icon, Platform::MessageBox::Icon::Warning);
+    EXPECT_FALSE(panel().m_ConfigWindow.isVisible());
+    EXPECT_FALSE(deviceTable[0].allowsRemoteControl());
+    click(panel().m_ConfigureButton);
+    EXPECT_FALSE(panel().m_RemoteCheckBox.isChecked());
+
+    other.close();
+    allowRemoteControl();
+    // Listening keeps its first port until the next start, as it was designed to, and that is no failure.
+    click(panel().m_ConfigureButton);
+    type(panel().m_PortEdit, QString::number(port() == 65535 ? 1024 : port() + 1));
+    click(panel().m_ApplyButton);
+    EXPECT_EQ(desktop.boxes().size(), 1U);
+    EXPECT_TRUE(deviceTable[0].allowsRemoteControl());
+    EXPECT_EQ(ScpiClient(port()).query("*IDN?"), identification);
 }
 
 TEST_F(Remote, ALevelThatTheMultiplierDidNotTakeIsAnError)

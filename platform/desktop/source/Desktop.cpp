@@ -30,6 +30,8 @@ Button execute(const MessageBox& box)
 {
     QMessageBox dialog(qtIcons[static_cast<int>(box.icon)], box.title, box.text);
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
+    // A path, a port or a reason in it can be copied.
+    dialog.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     for (const Button button : box.buttons)
         dialog.addButton(qtButtons[static_cast<int>(button)]);
     const int answer = dialog.exec();

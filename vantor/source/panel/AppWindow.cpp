@@ -36,7 +36,8 @@ void AppWindow::createControlInstance(int index, int width)
     m_panelTable[index] = std::make_unique<ControlInstance>(&mainWidget, index, m_database);
     panel(index)->layoutPanel(width);
     connect(panel(index), &ControlInstance::loadingTextChanged, &loadingLabel, &QLabel::setText);
-    connect(panel(index), &ControlInstance::configurationApplied, this, &AppWindow::configurationApplied);
+    connect(panel(index), &ControlInstance::configurationApplied, this,
+            [this, index] { emit configurationApplied(panel(index)); });
     showAppWindow();
 }
 

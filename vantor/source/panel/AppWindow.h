@@ -44,8 +44,8 @@ public slots:
     void deferDrawing();
 
 signals:
-    /// The operator has applied the configuration of some panel.
-    void configurationApplied();
+    /// The operator has applied the configuration of this panel. Its receivers have finished on return.
+    void configurationApplied(VqTolm::ControlInstance* panel);
 
 private:
     void drawNow();

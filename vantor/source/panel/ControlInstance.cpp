@@ -9,7 +9,9 @@
 #include <platform/Desktop.h>
 #include <platform/Folders.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIntValidator>
 
 namespace VqTolm {
@@ -179,7 +181,15 @@ void ControlInstance::showUserManual()
     QString path = QFile::decodeName(Platform::programFolder().c_str());
     if (const int position = path.lastIndexOf(programFolderName); position >= 0)
         path.replace(position, programFolderName.size(), "/VQ_ORV_Manual.pdf");
-    Platform::openDocument(path);
+    if (Platform::openDocument(path))
+        return;
+
+    // Where nobody is set up to open it, nothing else would show on the screen.
+    const QString shownPath = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const char* text = QFileInfo::exists(path)
+                           ? "The user manual cannot be opened: no program is set up to show PDF files.\nIt is %1"
+                           : "The user manual cannot be opened: the file is missing.\nIt belongs at %1";
+    Platform::desktop()->show({"ORV User Manual", QString(text).arg(shownPath), Platform::MessageBox::Icon::Warning});
 }
 
 } // namespace VqTolm

@@ -42,10 +42,15 @@ public:
     /// The one road from a setting to the multiplier and the generator.
     void applySettings(ApplyMode mode = ApplyMode::normal);
 
+    /// For whoever starts the SCPI server on configurationApplied(), when it does not listen at `port`. Where this
+    /// panel's Apply switched remote control on, it is switched off, and the operator is told why.
+    void refuseRemoteControl(int port, const QString& reason);
+
 signals:
     void appendScpiError(QString error);
     void setToLocalSignal();
     void sendScpiResponse(QString reply);
+    /// Its receivers have finished on return.
     void configurationApplied();
     /// The caption for the window's progress bar.
     void loadingTextChanged(QString text);
@@ -184,6 +189,7 @@ private:
     QValidator* const m_DacValidator;
     QPalette m_DefaultPalette;
     QString m_TickerText;
+    QString m_RemoteRefusal; ///< Told once the configuration window is closed.
     int m_PanelWidth = 0;
     bool m_Remote = false;
     bool m_Expanded = false;

@@ -11,6 +11,7 @@
 #include "panel/TuningPrintout.h"
 
 #include <common/Latin1.h>
+#include <platform/Desktop.h>
 
 #include <QFileDialog>
 #include <QPointer>
@@ -23,6 +24,8 @@ namespace VqTolm {
 namespace {
 
 constexpr const char* portRefusedText = "port number for remote ORV Control\nis not allowed";
+constexpr const char* remoteControlTitle = "Remote ORV Control";
+constexpr const char* portUnavailableText = "Remote ORV Control is switched off.\nTCP/IP port %1 cannot be opened: %2.";
 
 constexpr int tickerLeadIn = 23;
 constexpr int tickerIntervalMs = 200;
@@ -77,8 +80,25 @@ void ControlInstance::apply()
     } else {
         showInfo(portRefusedText, PanelStyle::shortInfoTime);
     }
+    m_RemoteRefusal.clear();
     emit configurationApplied();
     m_ConfigWindow.hide();
+    // Last: while the box is open, the multiplier may leave and take its panel along.
+    if (!m_RemoteRefusal.isEmpty()) {
+        Platform::desktop()->show(
+            {remoteControlTitle, std::exchange(m_RemoteRefusal, {}), Platform::MessageBox::Icon::Warning});
+    }
+}
+
+void ControlInstance::refuseRemoteControl(int port, const QString& reason)
+{
+    DeviceRecord& device = record();
+    if (!device.allowsRemoteControl())
+        return;
+    // No client can have come in, so the panel is in local mode already.
+    device.remoteState = Qt::Unchecked;
+    m_RemoteCheckBox.setChecked(false);
+    m_RemoteRefusal = QString(portUnavailableText).arg(port).arg(reason);
 }
 
 void ControlInstance::showGeneratorID()

@@ -2,6 +2,7 @@
 
 #include "multiplier/CDbDataBaseIfc.h"
 #include "multiplier/Callback.h"
+#include "multiplier/ScpiPort.h"
 #include "panel/AppWindow.h"
 #include "panel/ControlInstance.h"
 #include "panel/PanelStyle.h"
@@ -116,7 +117,11 @@ void Application::createServer()
     QObject::connect(panel, &ControlInstance::appendScpiError, server, &Server::appendError);
     QObject::connect(panel, &ControlInstance::sendScpiResponse, server, &Server::sendScpiResponseSlot);
     QObject::connect(panel, &ControlInstance::setToLocalSignal, server, &Server::setToLocalSlot);
-    QObject::connect(m_window.get(), &AppWindow::configurationApplied, server, &Server::startListening);
+    QObject::connect(m_window.get(), &AppWindow::configurationApplied, server, [this](ControlInstance* applied) {
+        // A server that listens already keeps its first port: that is no failure.
+        if (!m_server->startListening() && !m_server->isListening())
+            applied->refuseRemoteControl(static_cast<quint16>(scpiPort), m_server->errorString());
+    });
 }
 
 } // namespace VqTolm
