@@ -30,6 +30,19 @@ QString hexadecimal(std::uint32_t number)
     return QString::number(number, 16);
 }
 
+/// Whether the plan writes every good block with the image that the store holds.
+bool writesAsHeld(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
+{
+    for (const AreaWrite& area : plan) {
+        for (const ChipWrite& write : area.writes) {
+            const auto block = held.find(write.id);
+            if (block != held.end() && block->second.good && block->second.image != write.image)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 /// A caller may hand back a block that it got from the store, and the store must not own that twice.
@@ -111,6 +124,11 @@ bool HwVariantEepromBase::insert(BlockPointer block)
 
 bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
 {
+    return remove(id) && writeVariantEepromData();
+}
+
+bool HwVariantEepromBase::remove(std::uint32_t id)
+{
     const HwDatablock* block = findDatablock(id);
     // The block where a reading ended stands for none of the chip's bytes.
     if (!block || id == StoreReading::stopId) {
@@ -125,12 +143,12 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
     std::optional<Listing> next;
     if (!mayApply(layout, nullptr, id, next))
         return false;
+    m_removedIds.try_emplace(id, storedImageOf(*block));
     m_blocks.erase(id);
     m_failedImages.erase(id);
     m_insertedIds.erase(id);
-    m_removedIds.insert(id);
     applyLayout(layout, std::move(next));
-    return writeVariantEepromData();
+    return true;
 }
 
 BlockPlaces HwVariantEepromBase::currentPlaces() const
@@ -192,9 +210,9 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
         return true;
     // While a failed write-back waits, the chip is held to hold what its rest leaves.
     Listing listed;
-    Approval approval{plan, {}, {}};
+    Approval approval{plan, {}};
     const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(removed), &writeBack().expected())
-                             .refusal(plan, held, designation(), listed, &approval.listings, &approval.afterwards);
+                             .refusal(plan, held, designation(), listed, &approval.listings);
     if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return false;
@@ -208,7 +226,9 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
 /// now.
 std::set<std::uint32_t> HwVariantEepromBase::removals(std::optional<std::uint32_t> removed) const
 {
-    std::set<std::uint32_t> ids = m_removedIds;
+    std::set<std::uint32_t> ids;
+    for (const auto& removedId : m_removedIds)
+        ids.insert(removedId.first);
     if (removed)
         ids.insert(*removed);
     return ids;
@@ -404,23 +424,32 @@ bool HwVariantEepromBase::writeVariantEepromData()
         return true;
     }
     WriteBack& writeBack = this->writeBack();
+    // A block that the caller changed through the pointer that it got is written as it is now, once the check has
+    // judged that.
+    if (writeBack.approval() && !writesAsHeld(writeBack.approval()->plan, held))
+        writeBack.forgetApproval();
     if (!writeBack.approval()) {
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
         const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
         std::optional<Listing> next;
         if (!m_eepromAccess)
-            writeBack.approve({plan, {}, {}});
+            writeBack.approve({plan, {}});
         else if (!mayWrite(plan, held, std::nullopt, next))
             return false;
         if (next)
             adoptListing(*next);
     }
-    if (writeBack.unfinished() && m_eepromAccess) {
-        if (const auto refusal = writeBack.changedMeanwhile(designation())) {
-            Pirrel().signal(HalError::eepromWriteDenied, *refusal);
-            return false;
-        }
+    // Nothing is written over what another writer left: the store takes the chip as it is now instead, with what
+    // waits to be written laid out on it again, for the next write-back.
+    if (const auto changed = m_eepromAccess ? writeBack.changedByAnother() : std::nullopt) {
+        Pirrel().signal(HalError::eepromWriteDenied,
+                        designation() + ": another writer has changed the chip at Eeprom address 0X" +
+                            hexadecimal(*changed) +
+                            ", so nothing is written over it. The store has read the chip again, and the next "
+                            "write-back writes what waits");
+        readChipAgain();
+        return false;
     }
 
     std::optional<ChipListings> listings = writeBack.approval()->listings;

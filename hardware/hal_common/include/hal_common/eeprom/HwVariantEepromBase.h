@@ -102,6 +102,8 @@ private:
 
     // Reading
     void readBlocksFromDevice();
+    /// Reads the chip as it is now, and lays out on it again what waits to be written.
+    void readChipAgain();
     void forgetBlocks();
     void forgetListings();
     ChipMirror& mirror();
@@ -112,6 +114,7 @@ private:
     // Update
     BlockPointer adopt(HwDatablock* block) const;
     bool insert(BlockPointer block);
+    bool remove(std::uint32_t id);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
     /// Where the change may go ahead, `next` is what the next reading will list, if the check could tell.
@@ -148,7 +151,8 @@ private:
     bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
     std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
     std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
-    std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
+    /// By id: what the caller took out of the store since then, with the image that the store held.
+    std::map<std::uint32_t, Bytes> m_removedIds;
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
     /// What the readings list of the chip as the store knows it: a counter's change is held against it. Every write
     /// but such a change forgets it.
