@@ -11,6 +11,7 @@
 #include <hal_common/repository/HalErrors.h>
 #include <pirrel/Pirrel.h>
 
+#include <algorithm>
 #include <set>
 
 namespace VqTolm {
@@ -112,8 +113,10 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash() ? layOutSectoredInsertion(places, place, configuredSectors(), m_sectorSize)
                                           : layOutLinearInsertion(places, place, m_storeSize);
     std::optional<Listing> next;
-    if (!mayApply(layout, block.get(), std::nullopt, next))
+    if (!mayApply(layout, block.get(), std::nullopt, next)) {
+        readAgainWhereAnotherWrote(layout.changedAreas);
         return false;
+    }
     noteMoves(places, layout);
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
@@ -141,14 +144,26 @@ bool HwVariantEepromBase::remove(std::uint32_t id)
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area);
     std::optional<Listing> next;
-    if (!mayApply(layout, nullptr, id, next))
+    if (!mayApply(layout, nullptr, id, next)) {
+        readAgainWhereAnotherWrote(layout.changedAreas);
         return false;
+    }
     m_removedIds.try_emplace(id, storedImageOf(*block));
     m_blocks.erase(id);
     m_failedImages.erase(id);
     m_insertedIds.erase(id);
     applyLayout(layout, std::move(next));
     return true;
+}
+
+/// Where the check found what another writer left in the areas that a refused change rewrites, the store takes the
+/// chip as it is now, so that the caller's next attempt is judged on that.
+void HwVariantEepromBase::readAgainWhereAnotherWrote(const std::vector<EepromArea>& areas)
+{
+    if (m_eepromAccess && std::any_of(areas.begin(), areas.end(), [this](const EepromArea& area) {
+            return mirror().firstForeign(area.begin, area.end).has_value();
+        }))
+        readChipAgain();
 }
 
 BlockPlaces HwVariantEepromBase::currentPlaces() const

@@ -13,6 +13,7 @@ namespace {
 
 using namespace Testing;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Each write either leaves a chip whose next reading, in a fresh store, lists what the store holds and every good
 /// block that was there, or is refused before the chip is touched.
@@ -1075,6 +1076,11 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12041 at Eeprom address 0X30028"));
     EXPECT_TRUE(flash->contents() == before);
     EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
+    // The store has read the chip again, and the caller's next attempt keeps the other store's block.
+    accept(first, blockImage(12042, 40, 3));
+    EXPECT_THAT(takeErrors(), Not(HasSubstr("-240,")));
+    EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
+    EXPECT_EQ(intactImage(open(flashDevice), 12042), blockImage(12042, 40, 3));
 
     // The other store's removal moves a counter to where this one has another.
     refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
@@ -1208,12 +1214,13 @@ TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAs
              store->readMemoryArray(0xb4, bytes.data(), 64);
          },
          written, refused, fsynKept},
+        // The refusal found what the other store wrote, and the store has read the chip again since.
         {"the same, and an insertion refused for lack of room", false, fsyn, markerLost, insertedAndWritten(first47174),
          byAnotherStore(false, other200),
          [](const Store& store) {
              EXPECT_FALSE(store->insertDatablock(301, newBlock(blockImage(301, 2000, 4)), true));
          },
-         written, refused, fsynKept},
+         written, nullptr, fsynKept},
         {"the same, and a removal",
          false,
          fsyn,
@@ -1247,6 +1254,17 @@ TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAs
          plus(mwifKept, blockImage(12045, 40, 6))},
         {"an insertion approved, and another store's 12042 in its area before the write-back", true, mwif, nullptr,
          inserting(own12041), byAnotherStore(true, other12042), nullptr, written, refused, mwifKept},
+        {"an insertion approved, and another store's block in the room that it needs",
+         false,
+         fsyn,
+         nullptr,
+         inserting(blockImage(300, 1900, 4)),
+         byAnotherStore(false, other200),
+         nullptr,
+         written,
+         "Datablock with ID = 300 in BGU : FSYN waited to be written, and is not kept",
+         {blockImage(100, 60, 1), other200},
+         {300}},
         {"an erase of sector 3 that failed, and another store's block in area 6, which the rest does not touch",
          true,
          mwif,

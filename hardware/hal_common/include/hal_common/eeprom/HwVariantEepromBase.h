@@ -115,6 +115,7 @@ private:
     BlockPointer adopt(HwDatablock* block) const;
     bool insert(BlockPointer block);
     bool remove(std::uint32_t id);
+    void readAgainWhereAnotherWrote(const std::vector<EepromArea>& areas);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
     /// Where the change may go ahead, `next` is what the next reading will list, if the check could tell.
