@@ -118,7 +118,6 @@ void HwVariantEepromBase::forgetBlocks()
 {
     m_blocks.clear();
     m_blockOrder.clear();
-    m_pendingSectors.clear();
     m_insertedIds.clear();
     m_removedIds.clear();
     m_failedImages.clear();

@@ -214,7 +214,7 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
         return false;
     }
-    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, removed, next);
+    return mayWrite(planOf(layout.places, writeBack().pendingWith(layout.changedAreas), held), held, removed, next);
 }
 
 bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
@@ -247,17 +247,6 @@ std::set<std::uint32_t> HwVariantEepromBase::removals(std::optional<std::uint32_
     if (removed)
         ids.insert(*removed);
     return ids;
-}
-
-/// The pending areas, with those of a change.
-std::map<std::uint32_t, EepromArea> HwVariantEepromBase::pendingWith(const std::vector<EepromArea>& areas) const
-{
-    std::map<std::uint32_t, EepromArea> pending = m_pendingSectors;
-    for (const EepromArea& area : areas) {
-        EepromArea& merged = pending.try_emplace(area.sector, area).first->second;
-        merged.begin = std::min(merged.begin, area.begin);
-    }
-    return pending;
 }
 
 /// What the store holds once a block has been added or removed.
@@ -350,10 +339,7 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout, std::optional<
         block.setEepromAddress(place.address);
         m_blockOrder.push_back(place.id);
     }
-    for (const EepromArea& area : layout.changedAreas) {
-        EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
-        pending.begin = std::min(pending.begin, area.begin);
-    }
+    writeBack().addPending(layout.changedAreas);
     if (next) {
         adoptListing(*next);
         return;
@@ -433,12 +419,12 @@ void HwVariantEepromBase::insertInOrder(std::uint32_t id)
 bool HwVariantEepromBase::writeVariantEepromData()
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
-    if (m_pendingSectors.empty()) {
+    WriteBack& writeBack = this->writeBack();
+    if (writeBack.pending().empty()) {
         m_insertedIds.clear();
         m_removedIds.clear();
         return true;
     }
-    WriteBack& writeBack = this->writeBack();
     // A block that the caller changed through the pointer that it got is written as it is now, once the check has
     // judged that.
     if (writeBack.approval() && !writesAsHeld(writeBack.approval()->plan, held))
@@ -446,7 +432,7 @@ bool HwVariantEepromBase::writeVariantEepromData()
     if (!writeBack.approval()) {
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
-        const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
+        const WritePlan plan = planOf(currentPlaces(), writeBack.pending(), held);
         std::optional<Listing> next;
         if (!m_eepromAccess)
             writeBack.approve({plan, {}});
@@ -469,8 +455,6 @@ bool HwVariantEepromBase::writeVariantEepromData()
 
     std::optional<ChipListings> listings = writeBack.approval()->listings;
     const WriteBack::Outcome outcome = writeBack.write(held, m_name);
-    for (const std::uint32_t sector : outcome.storedAreas)
-        m_pendingSectors.erase(sector);
     // A caller that looks at its block sees what the chip holds of it.
     for (const std::uint32_t id : outcome.written) {
         if (const auto failed = m_failedImages.extract(id)) {
@@ -547,11 +531,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     }
     // Until the write-back the block need not lie where the store has it; and one that the chip did not take holds
     // other bytes there than the store.
-    if (!m_pendingSectors.empty() || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
+    const bool waiting = !writeBack().pending().empty();
+    if (waiting || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
         Pirrel().signal(HalError::eepromWriteDenied,
                         designation() + ": the counter in Datablock " + decimal(id) +
-                            (m_pendingSectors.empty() ? " cannot change before its block is written again"
-                                                      : " cannot change while other changes wait to be written"));
+                            (!waiting ? " cannot change before its block is written again"
+                                      : " cannot change while other changes wait to be written"));
         return false;
     }
 

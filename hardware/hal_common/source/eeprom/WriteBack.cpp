@@ -63,13 +63,19 @@ void WriteBack::approve(Approval approval)
     m_approval = std::make_unique<Approval>(std::move(approval));
 }
 
+std::map<std::uint32_t, EepromArea> WriteBack::pendingWith(const std::vector<EepromArea>& areas) const
+{
+    std::map<std::uint32_t, EepromArea> pending = m_pending;
+    for (const EepromArea& area : areas) {
+        EepromArea& merged = pending.try_emplace(area.sector, area).first->second;
+        merged.begin = std::min(merged.begin, area.begin);
+    }
+    return pending;
+}
+
 IHwEepromAccess& WriteBack::expected()
 {
-    if (!m_unfinished)
-        return m_chip.known();
-    if (!m_expected)
-        m_expected = std::make_unique<PlannedChip>(m_chip.known(), *m_unfinished);
-    return *m_expected;
+    return m_expected ? *m_expected : m_chip.known();
 }
 
 std::optional<std::uint32_t> WriteBack::changedByAnother()
@@ -95,7 +101,7 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     std::set<const AreaWrite*> left;
     for (const AreaWrite* area : writingOrder(plan)) {
         if (!failure && writeArea(*area, name, outcome, failure)) {
-            outcome.storedAreas.push_back(area->area.sector);
+            m_pending.erase(area->area.sector);
             // What the area takes is on the chip. A block that has left an area and not yet reached its own stays
             // noted, for the order of what is left and for naming it where it is lost.
             for (const ChipWrite& write : area->writes)
@@ -106,7 +112,6 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     }
     m_expected.reset();
     if (!failure) {
-        m_unfinished.reset();
         m_leftOff.clear();
         m_movedFrom.clear();
         return outcome;
@@ -119,9 +124,9 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
             rest.push_back(area);
     }
     // The rest of the plan leaves the chip as the check expected.
-    approval->plan = rest;
+    m_expected = std::make_unique<PlannedChip>(m_chip.known(), rest);
+    approval->plan = std::move(rest);
     m_approval = std::move(approval);
-    m_unfinished = std::move(rest);
     reportLoss(*failure, held, name);
     return outcome;
 }

@@ -43,8 +43,7 @@ public:
     struct Outcome
     {
         bool verified = true;
-        std::vector<std::uint32_t> storedAreas; ///< by sector: what the chip now holds as planned
-        std::set<std::uint32_t> written;        ///< blocks that read back as written
+        std::set<std::uint32_t> written; ///< blocks that read back as written
         /// By id: blocks that read back otherwise, with what was read back.
         std::map<std::uint32_t, Bytes> misread;
         /// Blocks of an area that was not erased, which the chip did not take.
@@ -56,6 +55,13 @@ public:
     ~WriteBack();
     WriteBack(const WriteBack&) = delete;
     WriteBack& operator=(const WriteBack&) = delete;
+
+    /// By sector: what is left to write, each area from its first rewritten address on. A change adds its areas, and
+    /// an area leaves once the chip holds it as planned.
+    const std::map<std::uint32_t, EepromArea>& pending() const { return m_pending; }
+    /// The pending areas, with those of a change.
+    std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
+    void addPending(const std::vector<EepromArea>& areas) { m_pending = pendingWith(areas); }
 
     /// The plan to write next, in place of any before. A plan approved after a failure takes in what the failure left
     /// to write: it was checked against the chip as the rest leaves it.
@@ -101,9 +107,9 @@ private:
     const HwObject& m_tracer;
     std::unique_ptr<Approval> m_approval;
     std::map<std::uint32_t, std::uint32_t> m_movedFrom; ///< by id: where the chip holds a block that moves
-    std::optional<WritePlan> m_unfinished;              ///< what a failed write-back left to write
+    std::map<std::uint32_t, EepromArea> m_pending;
     std::set<std::uint32_t> m_leftOff;
-    std::unique_ptr<PlannedChip> m_expected;
+    std::unique_ptr<PlannedChip> m_expected; ///< the chip as the rest of a failed write-back leaves it
 };
 
 } // namespace VqTolm

@@ -126,7 +126,6 @@ private:
     bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
                   std::optional<std::uint32_t> removed, std::optional<Listing>& next);
     std::set<std::uint32_t> removals(std::optional<std::uint32_t> removed) const;
-    std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
     std::optional<bool> holds(std::uint32_t id) const;
     Bytes imageToWrite(const HwDatablock& block) const;
@@ -147,10 +146,9 @@ private:
     QString m_name = unknownName;
     std::uint32_t m_sectorSize = 0; ///< 0 for an EEPROM.
     std::uint32_t m_sectorCount = 1;
-    std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
-    std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
-    bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
-    std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
+    std::map<std::uint32_t, BlockPointer> m_blocks; ///< By id, with one end marker.
+    std::vector<std::uint32_t> m_blockOrder;        ///< The ids by address.
+    bool m_readWithScan = false;                    ///< whether the blocks were read with the repair scan
     std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
     /// By id: what the caller took out of the store since then, with the image that the store held.
     std::map<std::uint32_t, Bytes> m_removedIds;
@@ -158,7 +156,7 @@ private:
     /// What the readings list of the chip as the store knows it: a counter's change is held against it. Every write
     /// but such a change forgets it.
     std::unique_ptr<ChipListings> m_chipListings;
-    /// What the checks let go ahead, and what a failure left to write. Over m_mirror.
+    /// What is left to write, what the checks let go ahead, and what a failure left. Over m_mirror.
     std::unique_ptr<WriteBack> m_writeBack;
 };
 
