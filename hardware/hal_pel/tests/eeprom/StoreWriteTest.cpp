@@ -1121,7 +1121,14 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
 /// it writes nothing, the store reads the chip again, and the next write-back writes what the caller asked of it
 /// beside what the other writer left. What the caller writes through the store itself is known to the store, and a
 /// block that the caller changed through its pointer is written as it is then.
-TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAsHeld)
+class AnotherWriter : public StoreWrite
+{
+protected:
+    /// The rows of an EEPROM or of a flash, which run side by side.
+    void expectTheRows(bool onFlash);
+};
+
+void AnotherWriter::expectTheRows(bool onFlash)
 {
     using Operation = Chip::Operation;
     using Failure = Chip::Failure;
@@ -1397,6 +1404,8 @@ TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAs
          {blockImage(12040, 100, 4), blockImage(12041, 44, 3)}},
     };
     for (const Row& row : rows) {
+        if (row.onFlash != onFlash)
+            continue;
         SCOPED_TRACE(row.what);
         Chip& chip = row.onFlash ? *flash : *eeprom;
         const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
@@ -1424,6 +1433,7 @@ TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAs
             EXPECT_TRUE(store->writeVariantEepromData()) << takeErrors();
         } else {
             EXPECT_TRUE(wrote) << errors;
+            EXPECT_THAT(errors, Not(HasSubstr("-240,")));
         }
         takeErrors();
         const std::array<Listing, 2> after = freshListings(device);
@@ -1442,6 +1452,16 @@ TEST_F(StoreWrite, AWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAs
         }
         takeErrors();
     }
+}
+
+TEST_F(AnotherWriter, OnAnEepromAWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAsHeld)
+{
+    expectTheRows(false);
+}
+
+TEST_F(AnotherWriter, OnAFlashAWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAsHeld)
+{
+    expectTheRows(true);
 }
 
 TEST_F(StoreWrite, WithoutAChipNothingIsWrittenAndTheWriteBackSaysSo)
