@@ -1269,7 +1269,7 @@ void AnotherWriter::expectTheRows(bool onFlash)
          byAnotherStore(false, other200),
          nullptr,
          written,
-         "Datablock with ID = 300 in BGU : FSYN waited to be written, and is not kept",
+         "Datablock with ID = 300 in BGU : FSYN waited to be written, and is not",
          {blockImage(100, 60, 1), other200},
          {300}},
         {"an erase of sector 3 that failed, and another store's block in area 6, which the rest does not touch",
