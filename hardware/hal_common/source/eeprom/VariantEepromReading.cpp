@@ -87,22 +87,25 @@ void HwVariantEepromBase::readChipAgain()
         const auto found = m_blocks.find(id);
         return found == m_blocks.end() || found->second->isDatablockCorrupt() ? nullptr : found->second.get();
     };
-    const auto notKept = [this](std::uint32_t id, const char* what) {
-        Pirrel().signal(HalError::eepromWriteDenied, "Datablock with ID = " + QString::number(id) +
-                                                         " in BGU : " + m_name + " waited to be " + what +
-                                                         ", and is not: the chip as it is now does not take that");
+    const auto notKept = [this](std::uint32_t id, const char* what, const char* why) {
+        Pirrel().signal(HalError::eepromWriteDenied, "Datablock with ID = " + QString::number(id) + " in BGU : " +
+                                                         m_name + " waited to be " + what + ", and is not: " + why);
     };
     for (const auto& [id, image] : removed) {
         const HwDatablock* listed = listedGood(id);
-        if (listed && waiting.count(id) == 0 && storedImageOf(*listed) == image && !remove(id))
-            notKept(id, "removed");
+        if (!listed || waiting.count(id) != 0)
+            continue;
+        if (storedImageOf(*listed) != image)
+            notKept(id, "removed", "another writer has written it since");
+        else if (!remove(id))
+            notKept(id, "removed", "the chip as it is now does not let it go");
     }
     for (auto& [id, entry] : waiting) {
         const HwDatablock* listed = listedGood(id);
         if (listed && (!entry.inserted || storedImageOf(*listed) == storedImageOf(*entry.block)))
             continue;
         if (!insert(std::move(entry.block)))
-            notKept(id, "written");
+            notKept(id, "written", "the chip as it is now does not take it");
     }
     for (auto& [id, block] : m_blocks) {
         if (const auto old = given.find(id); old != given.end()) {

@@ -1360,7 +1360,8 @@ void AnotherWriter::expectTheRows(bool onFlash)
          byAnotherStore(true, blockImage(12040, 60, 3)),
          nullptr,
          written,
-         refused,
+         "Datablock with ID = 12040 in BGU : MWIF waited to be removed, and is not: another writer has written it "
+         "since",
          {blockImage(12040, 60, 3), blockImage(12041, 40, 2)}},
         {"a block that the caller rewrote through the store, in front of a replaced block",
          false,
