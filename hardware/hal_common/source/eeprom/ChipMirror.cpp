@@ -5,7 +5,8 @@
 namespace VqTolm {
 
 ChipMirror::ChipMirror(IHwEepromAccess& chip, std::uint32_t size, std::uint32_t sectorSize)
-    : m_chip(chip), m_size(size), m_sectorSize(sectorSize), m_bytes(size), m_isKnown(size), m_hasValue(size)
+    : m_chip(chip), m_size(size), m_sectorSize(sectorSize), m_bytes(size), m_isKnown(size), m_hasValue(size),
+      m_foreign(size)
 {}
 
 void ChipMirror::readMemoryArray(std::uint32_t address, std::uint8_t* buffer, std::uint32_t count)
@@ -38,6 +39,7 @@ void ChipMirror::bulkErase()
 void ChipMirror::forgetAll()
 {
     std::fill(m_isKnown.begin(), m_isKnown.end(), false);
+    std::fill(m_foreign.begin(), m_foreign.end(), false);
 }
 
 void ChipMirror::readAgain(std::uint32_t begin, std::uint32_t end)
@@ -65,17 +67,32 @@ std::vector<std::optional<std::uint8_t>> ChipMirror::values(std::uint32_t begin,
     return values;
 }
 
+std::optional<std::uint32_t> ChipMirror::firstForeign(std::uint32_t begin, std::uint32_t end) const
+{
+    end = std::min(end, m_size);
+    if (begin >= end)
+        return std::nullopt;
+    const auto found = std::find(m_foreign.begin() + begin, m_foreign.begin() + end, true);
+    return found == m_foreign.begin() + end ? std::nullopt
+                                            : std::optional(static_cast<std::uint32_t>(found - m_foreign.begin()));
+}
+
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
     if (address >= m_size)
         return;
     const std::uint32_t kept = std::min(count, m_size - address);
+    bool surprised = false;
     for (std::uint32_t index = 0; index < kept; ++index) {
-        if (m_hasValue[address + index] && m_bytes[address + index] != bytes[index]) {
+        if (!m_hasValue[address + index] || m_bytes[address + index] == bytes[index])
+            continue;
+        if (!surprised)
             ++m_surprises;
-            m_lastSurprise = address + index;
-            break;
-        }
+        surprised = true;
+        // What the chip answers to the store's own write or erase is its own; a byte that the store had read or
+        // read back changed behind its back.
+        if (m_isKnown[address + index])
+            m_foreign[address + index] = true;
     }
     std::copy_n(bytes, kept, m_bytes.begin() + address);
     std::fill_n(m_isKnown.begin() + address, kept, true);

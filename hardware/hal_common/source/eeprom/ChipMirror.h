@@ -10,7 +10,8 @@ namespace VqTolm {
 
 /// A store's chip, and what the store knows of its bytes: what it read of them, and what it read back of what it
 /// wrote. A write or an erase forgets the bytes that it changes, until they are read again; the mirror keeps what they
-/// should hold, and counts how often the chip reads otherwise than that.
+/// should hold, and counts how often the chip reads otherwise than that. A byte that reads otherwise than the store
+/// knew it is another writer's: it stays marked so until the store reads the chip afresh.
 class ChipMirror : public IHwEepromAccess
 {
 public:
@@ -25,6 +26,7 @@ public:
     void bulkErase() override;
     bool takeReportedFailure() override { return m_chip.takeReportedFailure(); }
 
+    /// The store reads the chip afresh: what it reads from now on is what it knows, and no byte is another writer's.
     void forgetAll();
     /// Reads what is known from `begin` to below `end` from the chip again, and what should be there after a write or
     /// an erase. What the store knows nothing of is read when it is asked for.
@@ -34,8 +36,9 @@ public:
     /// How often a read found other bytes than the mirror had, or expected after a write or an erase: what was read of
     /// the chip before stands for it only while this stays the same.
     std::uint64_t surprises() const { return m_surprises; }
-    /// The first byte that the latest surprise found otherwise.
-    std::uint32_t lastSurprise() const { return m_lastSurprise; }
+    /// The first byte from `begin` to below `end` that a read found otherwise than the store knew it, which another
+    /// writer changed: nothing where there is none.
+    std::optional<std::uint32_t> firstForeign(std::uint32_t begin, std::uint32_t end) const;
 
     /// The chip's bytes as known, with what is not known read from the chip. The first bytes are always read from the
     /// chip, as a chip may answer a read there by its length.
@@ -66,8 +69,8 @@ private:
     std::vector<std::uint8_t> m_bytes;
     std::vector<std::uint8_t> m_isKnown;  ///< a flag for each byte
     std::vector<std::uint8_t> m_hasValue; ///< a flag for each byte: whether it was ever read, written or erased
+    std::vector<std::uint8_t> m_foreign;  ///< a flag for each byte: whether a read found it changed since it was known
     std::uint64_t m_surprises = 0;
-    std::uint32_t m_lastSurprise = 0;
     Known m_known{*this};
 };
 

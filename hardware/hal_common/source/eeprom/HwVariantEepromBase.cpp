@@ -124,19 +124,31 @@ Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
 }
 
 // What the store knows of the chip's bytes follows every access to it, and what it knew of a reading goes with a write.
+// After a write of the caller's own the store knows what the chip holds where it wrote, and lists the blocks as a
+// reading of the chip finds them: no write-back puts an old copy over them, and a block written there is one like any
+// other.
 void HwVariantEepromBase::sectorErase(std::uint32_t address)
 {
     forgetListings();
-    if (m_eepromAccess && isFlash())
-        mirror().sectorErase(address);
+    if (!m_eepromAccess || !isFlash())
+        return;
+    mirror().sectorErase(address);
+    if (const std::uint32_t begin = address / m_sectorSize * m_sectorSize; begin < m_storeSize)
+        readBytes(begin, m_sectorSize);
+    if (!m_blocks.empty())
+        readChipAgain();
 }
 
 void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count,
                                            bool wait)
 {
     forgetListings();
-    if (m_eepromAccess)
-        mirror().writeMemoryArray(address, data, count, wait);
+    if (!m_eepromAccess)
+        return;
+    mirror().writeMemoryArray(address, data, count, wait);
+    readBytes(address, count);
+    if (!m_blocks.empty())
+        readChipAgain();
 }
 
 /// A write of the caller's own changes the chip that the last check held a plan against.

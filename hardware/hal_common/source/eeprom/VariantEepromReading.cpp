@@ -54,12 +54,72 @@ void HwVariantEepromBase::readBlocksFromDevice()
         m_blockOrder.push_back(block.id);
 }
 
+/// What waits to be written is what the caller changed since the chip last held what the store does, and the good
+/// blocks that the store's own failure left off the chip. Each is checked against the new reading like any change, and
+/// a block that another writer has changed since is that writer's: the store puts no old copy of its own over it.
+void HwVariantEepromBase::readChipAgain()
+{
+    struct Waiting
+    {
+        BlockPointer block;
+        bool inserted;
+    };
+    std::map<std::uint32_t, Waiting> waiting;
+    const std::set<std::uint32_t> leftOff = m_writeBack ? m_writeBack->leftOff() : std::set<std::uint32_t>();
+    for (const auto& [id, block] : m_blocks) {
+        const auto failed = m_failedImages.find(id);
+        const bool inserted = m_insertedIds.count(id) != 0;
+        if (endsBlockList(id) || (!inserted && failed == m_failedImages.end() && leftOff.count(id) == 0))
+            continue;
+        auto copy = std::make_unique<HwDatablock>(*block);
+        if (failed != m_failedImages.end()) {
+            copy->setDataWithoutChecksumCheck(failed->second.data(), static_cast<std::uint32_t>(failed->second.size()));
+            copy->setDatablockToCorrupt(false);
+        }
+        waiting.emplace(id, Waiting{std::move(copy), inserted});
+    }
+    const std::map<std::uint32_t, Bytes> removed = std::move(m_removedIds);
+    // Callers may still hold the blocks that they got.
+    std::map<std::uint32_t, BlockPointer> given = std::move(m_blocks);
+
+    readBlocksFromDevice();
+    const auto listedGood = [this](std::uint32_t id) -> const HwDatablock* {
+        const auto found = m_blocks.find(id);
+        return found == m_blocks.end() || found->second->isDatablockCorrupt() ? nullptr : found->second.get();
+    };
+    const auto notKept = [this](std::uint32_t id, const char* what, const char* why) {
+        Pirrel().signal(HalError::eepromWriteDenied, "Datablock with ID = " + QString::number(id) + " in BGU : " +
+                                                         m_name + " waited to be " + what + ", and is not: " + why);
+    };
+    for (const auto& [id, image] : removed) {
+        const HwDatablock* listed = listedGood(id);
+        if (!listed || waiting.count(id) != 0)
+            continue;
+        if (storedImageOf(*listed) != image)
+            notKept(id, "removed", "another writer has written it since");
+        else if (!remove(id))
+            notKept(id, "removed", "the chip as it is now does not let it go");
+    }
+    for (auto& [id, entry] : waiting) {
+        const HwDatablock* listed = listedGood(id);
+        if (listed && (!entry.inserted || storedImageOf(*listed) == storedImageOf(*entry.block)))
+            continue;
+        if (!insert(std::move(entry.block)))
+            notKept(id, "written", "the chip as it is now does not take it");
+    }
+    for (auto& [id, block] : m_blocks) {
+        if (const auto old = given.find(id); old != given.end()) {
+            *old->second = *block;
+            block = std::move(old->second);
+        }
+    }
+}
+
 /// With the blocks go the changes laid out from them.
 void HwVariantEepromBase::forgetBlocks()
 {
     m_blocks.clear();
     m_blockOrder.clear();
-    m_pendingSectors.clear();
     m_insertedIds.clear();
     m_removedIds.clear();
     m_failedImages.clear();

@@ -11,6 +11,7 @@
 #include <hal_common/repository/HalErrors.h>
 #include <pirrel/Pirrel.h>
 
+#include <algorithm>
 #include <set>
 
 namespace VqTolm {
@@ -28,6 +29,19 @@ QString decimal(std::uint32_t number)
 QString hexadecimal(std::uint32_t number)
 {
     return QString::number(number, 16);
+}
+
+/// Whether the plan writes every good block with the image that the store holds.
+bool writesAsHeld(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
+{
+    for (const AreaWrite& area : plan) {
+        for (const ChipWrite& write : area.writes) {
+            const auto block = held.find(write.id);
+            if (block != held.end() && block->second.good && block->second.image != write.image)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -99,8 +113,10 @@ bool HwVariantEepromBase::insert(BlockPointer block)
     const EepromLayout layout = isFlash() ? layOutSectoredInsertion(places, place, configuredSectors(), m_sectorSize)
                                           : layOutLinearInsertion(places, place, m_storeSize);
     std::optional<Listing> next;
-    if (!mayApply(layout, block.get(), std::nullopt, next))
+    if (!mayApply(layout, block.get(), std::nullopt, next)) {
+        readAgainWhereAnotherWrote(layout.changedAreas);
         return false;
+    }
     noteMoves(places, layout);
     m_blocks[place.id] = std::move(block);
     m_failedImages.erase(place.id);
@@ -110,6 +126,11 @@ bool HwVariantEepromBase::insert(BlockPointer block)
 }
 
 bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
+{
+    return remove(id) && writeVariantEepromData();
+}
+
+bool HwVariantEepromBase::remove(std::uint32_t id)
 {
     const HwDatablock* block = findDatablock(id);
     // The block where a reading ended stands for none of the chip's bytes.
@@ -123,14 +144,26 @@ bool HwVariantEepromBase::removeDatablock(std::uint32_t id)
         area.begin = block->getEepromAddress();
     const EepromLayout layout = layOutRemoval(currentPlaces(), id, area, configuredSectors(), m_sectorSize);
     std::optional<Listing> next;
-    if (!mayApply(layout, nullptr, id, next))
+    if (!mayApply(layout, nullptr, id, next)) {
+        readAgainWhereAnotherWrote(layout.changedAreas);
         return false;
+    }
+    m_removedIds.try_emplace(id, storedImageOf(*block));
     m_blocks.erase(id);
     m_failedImages.erase(id);
     m_insertedIds.erase(id);
-    m_removedIds.insert(id);
     applyLayout(layout, std::move(next));
-    return writeVariantEepromData();
+    return true;
+}
+
+/// Where the check found what another writer left in the areas that a refused change rewrites, the store takes the
+/// chip as it is now, so that the caller's next attempt is judged on that.
+void HwVariantEepromBase::readAgainWhereAnotherWrote(const std::vector<EepromArea>& areas)
+{
+    if (m_eepromAccess && std::any_of(areas.begin(), areas.end(), [this](const EepromArea& area) {
+            return mirror().firstForeign(area.begin, area.end).has_value();
+        }))
+        readChipAgain();
 }
 
 BlockPlaces HwVariantEepromBase::currentPlaces() const
@@ -181,7 +214,7 @@ bool HwVariantEepromBase::mayApply(const EepromLayout& layout, const HwDatablock
         Pirrel().signal(HalError::eepromWriteDenied, m_name + " would not begin with an identity block");
         return false;
     }
-    return mayWrite(planOf(layout.places, pendingWith(layout.changedAreas), held), held, removed, next);
+    return mayWrite(planOf(layout.places, writeBack().pendingWith(layout.changedAreas), held), held, removed, next);
 }
 
 bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
@@ -192,9 +225,9 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
         return true;
     // While a failed write-back waits, the chip is held to hold what its rest leaves.
     Listing listed;
-    Approval approval{plan, {}, {}};
+    Approval approval{plan, {}};
     const auto refusal = WriteCheck(mirror(), shape(), m_readWithScan, removals(removed), &writeBack().expected())
-                             .refusal(plan, held, designation(), listed, &approval.listings, &approval.afterwards);
+                             .refusal(plan, held, designation(), listed, &approval.listings);
     if (refusal) {
         Pirrel().signal(HalError::eepromWriteDenied, *refusal);
         return false;
@@ -208,21 +241,12 @@ bool HwVariantEepromBase::mayWrite(const WritePlan& plan, const std::map<std::ui
 /// now.
 std::set<std::uint32_t> HwVariantEepromBase::removals(std::optional<std::uint32_t> removed) const
 {
-    std::set<std::uint32_t> ids = m_removedIds;
+    std::set<std::uint32_t> ids;
+    for (const auto& removedId : m_removedIds)
+        ids.insert(removedId.first);
     if (removed)
         ids.insert(*removed);
     return ids;
-}
-
-/// The pending areas, with those of a change.
-std::map<std::uint32_t, EepromArea> HwVariantEepromBase::pendingWith(const std::vector<EepromArea>& areas) const
-{
-    std::map<std::uint32_t, EepromArea> pending = m_pendingSectors;
-    for (const EepromArea& area : areas) {
-        EepromArea& merged = pending.try_emplace(area.sector, area).first->second;
-        merged.begin = std::min(merged.begin, area.begin);
-    }
-    return pending;
 }
 
 /// What the store holds once a block has been added or removed.
@@ -315,10 +339,7 @@ void HwVariantEepromBase::applyLayout(const EepromLayout& layout, std::optional<
         block.setEepromAddress(place.address);
         m_blockOrder.push_back(place.id);
     }
-    for (const EepromArea& area : layout.changedAreas) {
-        EepromArea& pending = m_pendingSectors.try_emplace(area.sector, area).first->second;
-        pending.begin = std::min(pending.begin, area.begin);
-    }
+    writeBack().addPending(layout.changedAreas);
     if (next) {
         adoptListing(*next);
         return;
@@ -398,34 +419,39 @@ void HwVariantEepromBase::insertInOrder(std::uint32_t id)
 bool HwVariantEepromBase::writeVariantEepromData()
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
-    if (m_pendingSectors.empty()) {
+    WriteBack& writeBack = this->writeBack();
+    if (writeBack.pending().empty()) {
         m_insertedIds.clear();
         m_removedIds.clear();
         return true;
     }
-    WriteBack& writeBack = this->writeBack();
+    // A block that the caller changed through the pointer that it got is written as it is now, once the check has
+    // judged that.
+    if (writeBack.approval() && !writesAsHeld(writeBack.approval()->plan, held))
+        writeBack.forgetApproval();
     std::optional<Listing> next;
-    const bool checkedNow = !writeBack.approval();
-    if (checkedNow) {
+    if (!writeBack.approval()) {
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
-        const WritePlan plan = planOf(currentPlaces(), m_pendingSectors, held);
+        const WritePlan plan = planOf(currentPlaces(), writeBack.pending(), held);
         if (!m_eepromAccess)
-            writeBack.approve({plan, {}, {}});
+            writeBack.approve({plan, {}});
         else if (!mayWrite(plan, held, std::nullopt, next))
             return false;
     }
-    if (writeBack.unfinished() && m_eepromAccess) {
-        if (const auto refusal = writeBack.changedMeanwhile(designation())) {
-            Pirrel().signal(HalError::eepromWriteDenied, *refusal);
-            // The plan of this call goes with it, and the store lists what the chip holds, not what the plan leaves.
-            if (checkedNow)
-                writeBack.forgetApproval();
-            WriteOutcome refused;
-            refused.kind = WriteOutcome::Kind::refused;
-            return takeOutcome(refused, std::nullopt);
-        }
+    // Nothing is written over what another writer left: the store takes the chip as it is now instead, with what
+    // waits to be written laid out on it again, for the next write-back.
+    if (const auto changed = m_eepromAccess ? writeBack.changedByAnother() : std::nullopt) {
+        Pirrel().signal(HalError::eepromWriteDenied,
+                        designation() + ": another writer has changed the chip at Eeprom address 0X" +
+                            hexadecimal(*changed) +
+                            ", so nothing is written over it. The store has read the chip again, and the next "
+                            "write-back writes what waits");
+        WriteOutcome refused;
+        refused.kind = WriteOutcome::Kind::refused;
+        return takeOutcome(refused, std::nullopt);
     }
+    // The store lists what the plan leaves only once the plan is written.
     if (next)
         adoptListing(*next);
 
@@ -438,8 +464,6 @@ bool HwVariantEepromBase::writeVariantEepromData()
 bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional<ChipListings> listings)
 {
     using Kind = WriteOutcome::Kind;
-    for (const std::uint32_t sector : outcome.storedAreas)
-        m_pendingSectors.erase(sector);
     for (const std::uint32_t id : outcome.written) {
         if (const auto failed = m_failedImages.extract(id)) {
             HwDatablock& block = *m_blocks.at(id);
@@ -472,8 +496,8 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
         for (const std::uint32_t id : outcome.untaken)
             noteNotTaken(id);
         return false;
-    case Kind::unmarked:
-    case Kind::refused: return false;
+    case Kind::refused: readChipAgain(); return false;
+    case Kind::unmarked: return false;
     }
     return false;
 }
@@ -510,11 +534,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     }
     // Until the write-back the block need not lie where the store has it; and one that the chip did not take holds
     // other bytes there than the store.
-    if (!m_pendingSectors.empty() || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
+    const bool waiting = !writeBack().pending().empty();
+    if (waiting || block->isDatablockCorrupt() || m_failedImages.count(id) != 0) {
         Pirrel().signal(HalError::eepromWriteDenied,
                         designation() + ": the counter in Datablock " + decimal(id) +
-                            (m_pendingSectors.empty() ? " cannot change before its block is written again"
-                                                      : " cannot change while other changes wait to be written"));
+                            (!waiting ? " cannot change before its block is written again"
+                                      : " cannot change while other changes wait to be written"));
         return false;
     }
 
@@ -585,9 +610,7 @@ void HwVariantEepromBase::noteUnwritten(const EepromArea& erased)
             noteNotTaken(id);
     }
     const EepromArea area = areaHolding(erased.begin);
-    EepromArea& pending =
-        m_pendingSectors.try_emplace(area.sector, EepromArea{area.sector, erased.begin, area.end}).first->second;
-    pending.begin = std::min(pending.begin, erased.begin);
+    writeBack().addPending({EepromArea{area.sector, erased.begin, area.end}});
 }
 
 } // namespace VqTolm

@@ -54,43 +54,33 @@ void WriteBack::approve(Approval approval)
     m_approval = std::make_unique<Approval>(std::move(approval));
 }
 
-IHwEepromAccess& WriteBack::expected()
+std::map<std::uint32_t, EepromArea> WriteBack::pendingWith(const std::vector<EepromArea>& areas) const
 {
-    if (!m_unfinished)
-        return m_chip.known();
-    if (!m_expected)
-        m_expected = std::make_unique<PlannedChip>(m_chip.known(), *m_unfinished);
-    return *m_expected;
+    std::map<std::uint32_t, EepromArea> pending = m_pending;
+    for (const EepromArea& area : areas) {
+        EepromArea& merged = pending.try_emplace(area.sector, area).first->second;
+        merged.begin = std::min(merged.begin, area.begin);
+    }
+    return pending;
 }
 
-std::optional<QString> WriteBack::changedMeanwhile(const QString& designation)
+IHwEepromAccess& WriteBack::expected()
 {
-    // What another writer left is known now, and would no longer stand out: the store has to read the chip again.
-    if (m_intruded)
-        return designation + ": another writer has changed the chip since its write-back failed, so the rest of that "
-                             "is not written. Restart to read the chip again";
-    const Approval& approval = *m_approval;
-    const std::uint64_t surprises = m_chip.surprises();
-    // What the rest writes over, and what the failure left, hold what the store read of them.
-    Ranges known = writtenRanges(approval.plan);
-    known.insert(known.end(), m_touched.begin(), m_touched.end());
-    for (const EepromArea& range : joined(known))
-        m_chip.readAgain(range.begin, range.end);
+    return m_expected ? *m_expected : m_chip.known();
+}
 
-    // A reading of the chip as it is meets only what the store knows, where it read it before: another store appends
-    // behind what the rest leaves, where no reading of that looks.
-    WriteCheck::Afterwards::of(m_chip, m_shape);
-
-    // The chip that the rest leaves reads as the check expected, from every byte that it did not change.
-    PlannedChip planned(m_chip, approval.plan);
-    const bool readsAsApproved = WriteCheck::Afterwards::of(planned, m_shape) == approval.afterwards;
-    if (readsAsApproved && m_chip.surprises() == surprises)
-        return std::nullopt;
-    m_intruded = true;
-    return designation + ": another writer has changed the chip" +
-           (m_chip.surprises() != surprises ? " at Eeprom address 0X" + hexadecimal(m_chip.lastSurprise())
-                                            : QString()) +
-           " since its write-back failed, so the rest of that is not written. Restart to read the chip again";
+std::optional<std::uint32_t> WriteBack::changedByAnother()
+{
+    // An EEPROM's area runs from its first rewritten byte to the end of the store, so this takes in the bytes behind
+    // the end marker that the plan writes, where another store may have appended.
+    std::optional<std::uint32_t> first;
+    for (const AreaWrite& area : m_approval->plan) {
+        m_chip.readAgain(area.area.begin, area.area.end);
+        const auto changed = m_chip.firstForeign(area.area.begin, area.area.end);
+        if (changed && (!first || *changed < *first))
+            first = changed;
+    }
+    return first;
 }
 
 WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QString& name)
@@ -102,7 +92,7 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     std::set<const AreaWrite*> left;
     for (const AreaWrite* area : writingOrder(plan)) {
         if (!failure && writeArea(*area, name, outcome, failure)) {
-            outcome.storedAreas.push_back(area->area.sector);
+            m_pending.erase(area->area.sector);
             // What the area takes is on the chip. A block that has left an area and not yet reached its own stays
             // noted, for the order of what is left and for naming it where it is lost.
             for (const ChipWrite& write : area->writes)
@@ -113,8 +103,7 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
     }
     m_expected.reset();
     if (!failure) {
-        m_unfinished.reset();
-        m_touched.clear();
+        m_leftOff.clear();
         m_movedFrom.clear();
         return outcome;
     }
@@ -125,9 +114,9 @@ WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QStr
             rest.push_back(area);
     }
     // The rest of the plan leaves the chip as the check expected.
-    approval->plan = rest;
+    m_expected = std::make_unique<PlannedChip>(m_chip.known(), rest);
+    approval->plan = std::move(rest);
     m_approval = std::move(approval);
-    m_unfinished = std::move(rest);
     if (failure->unended)
         endListAt(*failure->unended, held, name);
     reportLoss(*failure, held, name);
@@ -257,7 +246,6 @@ bool WriteBack::eraseArea(const EepromArea& area, std::optional<Failure>& failur
         Platform::clock()->sleep(erasePause * count * count);
         Bytes bytes(end - address);
         m_chip.readMemoryArray(address, bytes.data(), end - address);
-        touch(address, end);
         const auto left =
             std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte != erasedByte; });
         if (left != bytes.end()) {
@@ -286,7 +274,6 @@ Bytes WriteBack::writeAndReadBack(const ChipWrite& write, const QString& name, b
 
     Bytes readBack(size);
     m_chip.readMemoryArray(write.address, readBack.data(), size);
-    touch(write.address, write.address + size);
     if (!wait && m_chip.takeReportedFailure())
         readBack.clear();
     if (readBack != write.image) {
@@ -326,12 +313,6 @@ void WriteBack::endListAt(std::uint32_t address, const WriteCheck::Holdings& hel
     writeAndReadBack(end, name);
 }
 
-void WriteBack::touch(std::uint32_t begin, std::uint32_t end)
-{
-    m_touched.push_back({0, begin, end});
-    m_touched = joined(std::move(m_touched));
-}
-
 /// Names what the store holds and a fresh reading of the chip as the failure left it does not list so: the sectors
 /// whose content an erase took, and every other block by id.
 void WriteBack::reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name)
@@ -361,7 +342,10 @@ void WriteBack::reportLoss(const Failure& failure, const WriteCheck::Holdings& h
     }
 
     // A block that moves into the area from another is not among what its sectors held.
+    m_leftOff.clear();
     for (const auto& [id, block] : held) {
+        if (block.good && !listed(id, block))
+            m_leftOff.insert(id);
         const bool inLostSector = lostSectors && block.address && m_movedFrom.count(id) == 0 &&
                                   *block.address / m_shape.sectorSize >= lostSectors->first &&
                                   *block.address / m_shape.sectorSize <= lostSectors->second;

@@ -20,7 +20,6 @@ class ChipMirror;
 struct Approval
 {
     WritePlan plan;
-    WriteCheck::Afterwards afterwards;
     std::optional<ChipListings> listings;
 };
 
@@ -49,8 +48,7 @@ struct WriteOutcome
     };
 
     Kind kind = Kind::none;
-    std::vector<std::uint32_t> storedAreas; ///< by sector: what the chip now holds as planned
-    std::set<std::uint32_t> written;        ///< blocks that read back as written
+    std::set<std::uint32_t> written; ///< blocks that read back as written
     /// A misread block, and what was read back of it.
     std::uint32_t misreadId = endBlockId;
     Bytes readBack;
@@ -69,7 +67,11 @@ struct WriteOutcome
 ///
 /// A failure changes only what the write-back erased or wrote, and it read all of that back. So the chip as the
 /// failure left it is known: the rest of the approved plan leaves the chip as the check expected, as long as nothing
-/// else has written to it since. That is what a retry holds the chip against, and not the debris of its own write.
+/// else has written to it since. A change that the caller makes meanwhile is checked against that chip, and not the
+/// debris of the failed write.
+///
+/// Every write-back, a retry or not, writes only over bytes that hold what the store knows of them: where another
+/// writer has changed one, it writes nothing.
 class WriteBack
 {
 public:
@@ -80,6 +82,13 @@ public:
     ~WriteBack();
     WriteBack(const WriteBack&) = delete;
     WriteBack& operator=(const WriteBack&) = delete;
+
+    /// By sector: what is left to write, each area from its first rewritten address on. A change adds its areas, and
+    /// an area leaves once the chip holds it as planned.
+    const std::map<std::uint32_t, EepromArea>& pending() const { return m_pending; }
+    /// The pending areas, with those of a change.
+    std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
+    void addPending(const std::vector<EepromArea>& areas) { m_pending = pendingWith(areas); }
 
     /// The plan to write next, in place of any before. A plan approved after a failure takes in what the failure left
     /// to write: it was checked against the chip as the rest leaves it.
@@ -92,16 +101,16 @@ public:
     /// holds it only there.
     void noteMove(std::uint32_t id, std::uint32_t address) { m_movedFrom.try_emplace(id, address); }
 
-    /// Whether a failed write-back is left to finish.
-    bool unfinished() const { return m_unfinished.has_value(); }
+    /// The good blocks that the store holds and that a reading of the chip as the last failure left it does not list
+    /// so.
+    const std::set<std::uint32_t>& leftOff() const { return m_leftOff; }
     /// The chip as the rest of a failed write-back leaves it, for checking what the caller changes meanwhile; the chip
     /// as known otherwise.
     IHwEepromAccess& expected();
 
-    /// Why the chip may not take the rest of a failed write-back, named by the store's designation, or nothing: where
-    /// it holds other bytes than the store knows, or where a reading of what the rest leaves would change, another
-    /// writer was there.
-    std::optional<QString> changedMeanwhile(const QString& designation);
+    /// The first byte of what the approved plan rewrites that another writer has changed since the store knew it, or
+    /// nothing. What the store knows there is read again for it, which costs about one reading of the areas.
+    std::optional<std::uint32_t> changedByAnother();
 
     /// Writes the approved plan. `held` is what the store holds, by id: a
     /// failure names every good block that a fresh reading of the chip then no longer lists as the store holds it, and
@@ -145,7 +154,6 @@ private:
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
     Bytes writeAndReadBack(const ChipWrite& write, const QString& name, bool wait = true);
     CounterOutcome rewriteSectors(const ChipWrite& change, const QString& name);
-    void touch(std::uint32_t begin, std::uint32_t end);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;
 
@@ -155,10 +163,9 @@ private:
     const HwObject& m_tracer;
     std::unique_ptr<Approval> m_approval;
     std::map<std::uint32_t, std::uint32_t> m_movedFrom; ///< by id: where the chip holds a block that moves
-    std::optional<WritePlan> m_unfinished;              ///< what a failed write-back left to write
-    Ranges m_touched;                                   ///< what failed write-backs erased or wrote, since finished
-    std::unique_ptr<PlannedChip> m_expected;
-    bool m_intruded = false; ///< whether a retry found what another writer wrote
+    std::map<std::uint32_t, EepromArea> m_pending;
+    std::set<std::uint32_t> m_leftOff;
+    std::unique_ptr<PlannedChip> m_expected; ///< the chip as the rest of a failed write-back leaves it
 };
 
 } // namespace VqTolm

@@ -54,14 +54,13 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
     const EepromArea sectors{first, first * sectorSize, ((change.address + count - 1) / sectorSize + 1) * sectorSize};
 
     // What the erase takes is compared with what the store knows of it first: another writer may have written there.
-    const std::uint64_t surprises = m_chip.surprises();
     m_chip.readAgain(sectors.begin, sectors.end);
     Bytes image(sectors.end - sectors.begin);
     m_chip.known().readMemoryArray(sectors.begin, image.data(), sectors.end - sectors.begin);
-    if (m_chip.surprises() != surprises) {
+    if (const auto changed = m_chip.firstForeign(sectors.begin, sectors.end)) {
         Pirrel().signal(HalError::eepromWriteDenied,
                         name + ": another writer has changed the chip at Eeprom address 0X" +
-                            QString::number(m_chip.lastSurprise(), 16) + ", so the counter in Datablock " +
+                            QString::number(*changed, 16) + ", so the counter in Datablock " +
                             QString::number(change.id) + " is not written");
         return {false, std::nullopt, std::nullopt};
     }

@@ -154,21 +154,6 @@ void WriteCheck::readFirstBlockAgain(const ChipListings& listings)
     }
 }
 
-WriteCheck::Afterwards WriteCheck::Afterwards::of(IHwEepromAccess& bytes, const StoreShape& shape)
-{
-    const Readings readings(bytes, shape);
-    return {readings.plain.order, readings.scanned ? std::optional(readings.scanned->order) : std::nullopt};
-}
-
-bool WriteCheck::Afterwards::operator==(const Afterwards& other) const
-{
-    const auto alike = [](const std::vector<ListedBlock>& a, const std::vector<ListedBlock>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
-    };
-    return alike(plain, other.plain) && scanned.has_value() == other.scanned.has_value() &&
-           (!scanned || alike(*scanned, *other.scanned));
-}
-
 std::optional<ChipListings> ChipListings::of(const Listing& plain, const Listing* scanned, std::uint64_t basis)
 {
     auto plainReading = readingOf(plain);
@@ -261,7 +246,7 @@ bool WriteCheck::keepsPath(const ChipListings& listings, const ChipWrite& write)
 }
 
 std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                           Listing& next, std::optional<ChipListings>* listings, Afterwards* afterwards)
+                                           Listing& next, std::optional<ChipListings>* listings)
 {
     const Ranges written = writtenRanges(plan);
     readAgain(written);
@@ -337,8 +322,6 @@ std::optional<QString> WriteCheck::refusal(const WritePlan& plan, const Holdings
     }
     if (listings)
         *listings = ChipListings::of(after.plain, after.scanned ? &*after.scanned : nullptr, m_mirror.surprises());
-    if (afterwards)
-        *afterwards = {after.plain.order, after.scanned ? std::optional(after.scanned->order) : std::nullopt};
     next = std::move(m_storeScans && after.scanned ? *after.scanned : after.plain);
     return std::nullopt;
 }

@@ -62,19 +62,6 @@ public:
     /// Of an id: whether the store will hold a good block of it; nothing where it holds none.
     using HeldLookup = std::function<std::optional<bool>(std::uint32_t id)>;
 
-    /// What the readings list of the chip that a plan leaves: without the repair scan and, where that one meets
-    /// damage, with it.
-    struct Afterwards
-    {
-        std::vector<ListedBlock> plain;
-        std::optional<std::vector<ListedBlock>> scanned;
-
-        /// Of bytes that read the same each time.
-        static Afterwards of(IHwEepromAccess& bytes, const StoreShape& shape);
-        /// The same blocks at the same places.
-        bool operator==(const Afterwards& other) const;
-    };
-
     /// `chip` is what the store knows of its chip; `storeScans` says whether the store read it with the repair scan;
     /// `removed` are the blocks that the caller removed since the chip last held what the store does. `bytes` are
     /// what the chip is held to hold, where that is not what the mirror knows of it.
@@ -82,11 +69,9 @@ public:
                IHwEepromAccess* bytes = nullptr);
 
     /// Why the plan may not be written, named by the store's designation, or nothing. `held` tells what the store will
-    /// hold afterwards. Where it may, `next` is what the next reading, with the store's setting, will list, and
-    /// `afterwards` what both readings list.
+    /// hold afterwards. Where it may, `next` is what the next reading, with the store's setting, will list.
     std::optional<QString> refusal(const WritePlan& plan, const Holdings& held, const QString& designation,
-                                   Listing& next, std::optional<ChipListings>* listings = nullptr,
-                                   Afterwards* afterwards = nullptr);
+                                   Listing& next, std::optional<ChipListings>* listings = nullptr);
 
     /// The same for a plan that writes one block in place, such as a counter's change. Where `listings` are what the
     /// readings list of the chip as it is, and the new image keeps their path, the verdict is reached from them and

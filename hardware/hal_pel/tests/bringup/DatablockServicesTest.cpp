@@ -3,6 +3,7 @@
 #include <dresk/HwDatablockEventCount.h>
 #include <hal/IHwCommonCmdsIfc.h>
 #include <hal/IHwVariantEeprom.h>
+#include <hal_common/eeprom/HwEepromBaseDevice.h>
 #include <message/CDbNumberArrays.h>
 #include <message/CDbScalars.h>
 #include <testing/ManualClock.h>
@@ -168,7 +169,8 @@ TEST_F(DatablockServices, BlankBoardGetsItsIdentityThroughItsPlaceOnTheBus)
 }
 
 /// A board's chip is reached by the board's slot and by its place on the bus. A write that is not waited for leaves the
-/// chip busy, so a store that opens the chip by the other name right after it waits before it reads.
+/// chip busy, so a store that opens the chip by the other name right after it waits before it reads. A store reads
+/// back what it writes, so such a write comes from a driver of the chip.
 TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForAWriteMadeThroughThePlace)
 {
     HwDatablockEventCount counter;
@@ -179,8 +181,10 @@ TEST_F(DatablockServices, StoreOpenedByTheSlotWaitsForAWriteMadeThroughThePlace)
     ASSERT_TRUE(byPlace);
     const HwDatablock* held = byPlace->getDatablock(11320, nullptr);
     ASSERT_NE(held, nullptr);
+    const std::unique_ptr<HwEepromBaseDevice> driver(repository().createHwXircorX25xxOnSerialBus(
+        repository().getSerialBusController(0), HwESerialBusDevice{detectorDevice}, HwESerialBusSubDevice::Eeprom0));
     const std::uint8_t value = 0x44;
-    byPlace->writeMemoryArray(held->getEepromAddress() + 13, &value, 1, false);
+    driver->writeMemoryArray(held->getEepromAddress() + 13, &value, 1, false);
 
     board.clearLogs();
     const std::unique_ptr<IHwVariantEeprom> bySlot(

@@ -1,6 +1,7 @@
 #include "EepromFixture.h"
 
 #include <dresk/HwDatablockEventCount.h>
+#include <hal_common/eeprom/HwEepromBaseDevice.h>
 
 #include <array>
 #include <functional>
@@ -647,10 +648,14 @@ TEST_F(StoreUpdate, EventCountersAreChangedInPlaceAndOnlyInsideTheirBlock)
 }
 
 /// A write that is not waited for leaves the chip busy, and a busy chip answers a read with FF. A store that opens a
-/// chip reads it at once, so it waits first where another store may have left the chip writing, and only there. A
-/// counter's change is read back, so the chip has finished it when the change returns.
+/// chip reads it at once, so it waits first where another user of the chip may have left it writing, and only there.
+/// A store reads back what it writes, a counter's change too, so the chip has finished it when the write returns.
 TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
 {
+    const auto driverOfTheEeprom = [] {
+        return std::unique_ptr<HwEepromBaseDevice>(repository().createHwXircorX25xxOnSerialBus(
+            repository().getSerialBusController(0), eepromDevice, HwESerialBusSubDevice::Eeprom0));
+    };
     HwDatablockEventCount counter;
     counter.setData(blockImage(11320, 20, 0).data(), 20);
     eeprom->load(44, joined({counter.getImage(), voltages, endMarker}));
@@ -662,18 +667,25 @@ TEST_F(StoreUpdate, AStoreThatOpensAChipWaitsOnlyWhereAnotherStoreLeftItWriting)
         bool waits;
     } cases[] = {
         {"nothing wrote the chip", [](const Store&) {}, eepromDevice, false},
-        {"another store wrote to the chip without waiting",
-         [](const Store& other) {
+        {"a driver of the chip wrote to it without waiting",
+         [&](const Store&) {
              const std::uint8_t value = 0x44;
-             other->writeMemoryArray(57, &value, 1, false);
+             driverOfTheEeprom()->writeMemoryArray(57, &value, 1, false);
          },
          eepromDevice, true},
-        {"another store wrote to another chip of the bus without waiting",
-         [](const Store& other) {
+        {"a driver wrote to another chip of the bus without waiting",
+         [&](const Store&) {
              const std::uint8_t value = 0x45;
-             other->writeMemoryArray(57, &value, 1, false);
+             driverOfTheEeprom()->writeMemoryArray(57, &value, 1, false);
          },
          flashDevice, false},
+        // The store reads back what it writes.
+        {"another store wrote to the chip without waiting",
+         [](const Store& other) {
+             const std::uint8_t value = 0x47;
+             other->writeMemoryArray(57, &value, 1, false);
+         },
+         eepromDevice, false},
         {"another store changed a counter on the chip",
          [&](const Store& other) { EXPECT_TRUE(other->updateEventCountByte(&counter, 13, 0x46)); }, eepromDevice,
          false},

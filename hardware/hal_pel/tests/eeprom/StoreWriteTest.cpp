@@ -15,6 +15,7 @@ namespace {
 
 using namespace Testing;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Each write either leaves a chip whose next reading, in a fresh store, lists what the store holds and every good
 /// block that was there, or is refused before the chip is touched.
@@ -1088,6 +1089,11 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 12041 at Eeprom address 0X30028"));
     EXPECT_TRUE(flash->contents() == before);
     EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
+    // The store has read the chip again, and the caller's next attempt keeps the other store's block.
+    accept(first, blockImage(12042, 40, 3));
+    EXPECT_THAT(takeErrors(), Not(HasSubstr("-240,")));
+    EXPECT_EQ(intactImage(open(flashDevice), 12041), other);
+    EXPECT_EQ(intactImage(open(flashDevice), 12042), blockImage(12042, 40, 3));
 
     // The other store's removal moves a counter to where this one has another.
     refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
@@ -1102,21 +1108,6 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_FALSE(counting->updateEventCountByte(&key, 20, 0));
     EXPECT_THAT(takeErrors(), HasSubstr("MWIF: writing would destroy Datablock 11321 at Eeprom address 0X10028"));
     EXPECT_TRUE(flash->contents() == moved);
-
-    // The other store writes into an area that this one's write-back did not erase, and the next write-back keeps it.
-    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})},
-                    {6 * sectorSize, joined({blockImage(12044, 400, 1), endMarker})}});
-    const Store failed = open(flashDevice);
-    flash->fail(Chip::Operation::Erase, Chip::Failure::Nothing, 0, 1);
-    accept(failed, blockImage(12044, 808, 5));
-    flash->stopFailing();
-    accept(open(flashDevice), blockImage(12045, 40, 6));
-    takeErrors();
-    const Bytes meanwhile = flash->contents();
-    EXPECT_FALSE(failed->writeVariantEepromData());
-    EXPECT_THAT(takeErrors(), HasSubstr("MWIF: another writer has changed the chip at Eeprom address 0X60190 since its "
-                                        "write-back failed, so the rest of that is not written"));
-    EXPECT_TRUE(flash->contents() == meanwhile);
 
     // The other store damages the identity block with a good block that reaches into a counter behind it, which a
     // change of the counter would destroy, though the store has read nothing of it since.
@@ -1139,135 +1130,394 @@ TEST_F(StoreWrite, WhatAnotherStoreWroteMeanwhileIsKept)
     EXPECT_TRUE(eeprom->contents() == damagedIdentity);
 }
 
-/// A write-back that failed is finished only where the chip holds what the store knows of it: where another store has
-/// written since, the rest is not written, and what the other store wrote stays.
-TEST_F(StoreWrite, TheRestOfAFailedWriteBackIsNotWrittenOverWhatAnotherStoreWrote)
+/// A write-back writes only over bytes that hold what the store knows of them. Where another writer has changed one,
+/// it writes nothing, the store reads the chip again, and the next write-back writes what the caller asked of it
+/// beside what the other writer left. What the caller writes through the store itself is known to the store, and a
+/// block that the caller changed through its pointer is written as it is then.
+class AnotherWriter : public StoreWrite
+{
+protected:
+    /// The rows of an EEPROM or of a flash, which run side by side.
+    void expectTheRows(bool onFlash);
+};
+
+void AnotherWriter::expectTheRows(bool onFlash)
 {
     using Operation = Chip::Operation;
     using Failure = Chip::Failure;
-    const Bytes flashStart = joined({identImage("MWIF"), endMarker});
-    struct Case
+    using Step = std::function<void(const Store&)>;
+    struct Row
     {
         const char* what;
         bool onFlash;
         Contents contents;
+        /// While `first` runs.
         std::function<void(Chip&)> failing;
-        std::function<void(const Store&)> step;
-        /// What the other writer leaves once the chip works again.
-        Bytes other;
-        /// Where another writer puts it with no store, or nothing where another store inserts it.
-        std::optional<std::uint32_t> rawAt;
-        /// Whether a fresh reading finds it.
-        bool found = true;
+        Step first;
+        /// Another writer's, or the caller's raw write through the store.
+        Step other;
+        Step followUp;
+        /// Refused where `refusal` is given, and then the next write-back goes ahead.
+        std::function<bool(const Store&)> writing;
+        const char* refusal;
+        /// What fresh readings list afterwards, with either setting.
+        std::vector<Bytes> kept;
+        std::set<std::uint32_t> gone = {};
+        /// Whether the store lists what a fresh reading does: not where another store wrote where it has no reason to
+        /// read.
+        bool listsAll = true;
     };
-    const auto failingAll = [](Operation operation) {
-        return [operation](Chip& chip) { chip.fail(operation, Failure::Nothing, 0); };
+    const auto inserting = [](const Bytes& image) {
+        return [image](const Store& store) {
+            EXPECT_TRUE(store->insertDatablock(readField<std::uint16_t>(image, 0), newBlock(image), true));
+        };
     };
-    const Case cases[] = {
-        {"another store's block in an area that the rest erases",
-         true,
-         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12041, 40, 1), endMarker})}},
-         failingAll(Operation::Erase),
-         [](const Store& store) { accept(store, blockImage(12042, 40, 2)); },
-         blockImage(12040, 40, 3),
-         std::nullopt},
-        {"another store's copy of a block that the caller removed",
-         true,
-         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), endMarker})}},
-         failingAll(Operation::Erase),
-         [](const Store& store) { EXPECT_FALSE(store->removeDatablock(12040)); },
-         blockImage(12040, 60, 3),
-         std::nullopt},
-        {"another store's block behind the end marker that the rest writes",
+    const auto accepting = [](const Bytes& image) { return [image](const Store& store) { accept(store, image); }; };
+    const auto insertedAndWritten = [](const Bytes& image) {
+        return [image](const Store& store) { insert(store, image); };
+    };
+    const auto written = [](const Store& store) { return store->writeVariantEepromData(); };
+    const auto byAnotherStore = [this](bool onFlash, const Bytes& image) {
+        return [=](const Store&) { insert(open(onFlash ? flashDevice : eepromDevice), image); };
+    };
+    const auto changingTo = [](const Bytes& image) {
+        return [image](const Store& store) {
+            store->getDatablock(readField<std::uint16_t>(image, 0), nullptr)
+                ->setDataWithoutChecksumCheck(image.data(), static_cast<std::uint32_t>(image.size()));
+        };
+    };
+    const auto writingRaw = [](std::uint32_t address, const Bytes& bytes) {
+        return [=](const Store& store) {
+            store->writeMemoryArray(address, bytes.data(), static_cast<std::uint32_t>(bytes.size()), true);
+        };
+    };
+    const auto loading = [this](bool onFlash, std::uint32_t address, const Bytes& bytes) {
+        return [=](const Store&) { (onFlash ? flash : eeprom)->load(address, bytes); };
+    };
+    const auto withBlocks = [](const char* name, std::initializer_list<Bytes> blocks) {
+        Bytes image = identImage(name);
+        for (const Bytes& block : blocks)
+            image = joined({image, block});
+        return Contents{{0, joined({image, endMarker})}};
+    };
+    // The end marker behind the inserted block is the fourth page that the write-back writes, and is lost.
+    const auto markerLost = [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 3, 1); };
+    const auto firstEraseFails = [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 0, 1); };
+    const Contents fsyn = withBlocks("FSYN", {blockImage(100, 60, 1)});
+    const Bytes first47174 = blockImage(47174, 76, 2);
+    const Bytes other200 = blockImage(200, 64, 3);
+    const Contents det = withBlocks("DET", {blockImage(15020, 60, 1), blockImage(15021, 40, 2)});
+    const Contents mwif = {{0, joined({identImage("MWIF"), endMarker})},
+                           {3 * sectorSize, joined({blockImage(12040, 100, 1), endMarker})},
+                           {6 * sectorSize, joined({blockImage(12044, 400, 2), endMarker})}};
+    const Bytes own12041 = blockImage(12041, 40, 4);
+    const Bytes other12042 = blockImage(12042, 40, 5);
+    const char* const refused = "another writer has changed the chip at Eeprom address 0X";
+    const std::vector<Bytes> fsynKept{blockImage(100, 60, 1), first47174, other200};
+    const std::vector<Bytes> mwifKept{blockImage(12040, 100, 1), own12041, other12042};
+    const auto plus = [](auto all, const auto& one) {
+        all.push_back(one);
+        return all;
+    };
+    const Row rows[] = {
+        {"the end marker lost behind 47174, another store's 200 there, and a bare retry", false, fsyn, markerLost,
+         insertedAndWritten(first47174), byAnotherStore(false, other200), nullptr, written, refused, fsynKept},
+        {"the same, and an insertion of 300", false, fsyn, markerLost, insertedAndWritten(first47174),
+         byAnotherStore(false, other200), inserting(blockImage(300, 48, 4)), written, refused,
+         plus(fsynKept, blockImage(300, 48, 4))},
+        {"the same, and 47174 inserted again", false, fsyn, markerLost, insertedAndWritten(first47174),
+         byAnotherStore(false, other200), inserting(first47174), written, refused, fsynKept},
+        {"the same, and a read through the store of what the other store wrote", false, fsyn, markerLost,
+         insertedAndWritten(first47174), byAnotherStore(false, other200),
+         [](const Store& store) {
+             Bytes bytes(64);
+             store->readMemoryArray(0xb4, bytes.data(), 64);
+         },
+         written, refused, fsynKept},
+        // The refusal found what the other store wrote, and the store has read the chip again since.
+        {"the same, and an insertion refused for lack of room", false, fsyn, markerLost, insertedAndWritten(first47174),
+         byAnotherStore(false, other200),
+         [](const Store& store) {
+             EXPECT_FALSE(store->insertDatablock(301, newBlock(blockImage(301, 2000, 4)), true));
+         },
+         written, nullptr, fsynKept},
+        {"the same, and a removal",
          false,
-         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), blockImage(15021, 200, 2), endMarker})}},
-         failingAll(Operation::PageWrite),
-         [](const Store& store) { accept(store, blockImage(15021, 100, 3)); },
-         blockImage(20001, 40, 4),
-         std::nullopt},
+         fsyn,
+         markerLost,
+         insertedAndWritten(first47174),
+         byAnotherStore(false, other200),
+         nullptr,
+         [](const Store& store) { return store->removeDatablock(100); },
+         refused,
+         {first47174, other200},
+         {100}},
+        {"a replacement whose end marker is lost, another store's 15022 there, and an insertion of 15024",
+         false,
+         det,
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 4, 1); },
+         accepting(blockImage(15021, 100, 3)),
+         byAnotherStore(false, blockImage(15022, 40, 4)),
+         inserting(blockImage(15024, 40, 5)),
+         written,
+         refused,
+         {blockImage(15020, 60, 1), blockImage(15021, 100, 3), blockImage(15022, 40, 4), blockImage(15024, 40, 5)}},
+        {"an erase of sector 3 that failed, another store's 12042 in area 3, and a read through the store", true, mwif,
+         firstEraseFails, accepting(own12041), byAnotherStore(true, other12042),
+         [](const Store& store) {
+             Bytes bytes(256);
+             store->readMemoryArray(3 * sectorSize, bytes.data(), 256);
+         },
+         written, refused, mwifKept},
+        {"the same, and an insertion of 12045 into area 6", true, mwif, firstEraseFails, accepting(own12041),
+         byAnotherStore(true, other12042), inserting(blockImage(12045, 40, 6)), written, refused,
+         plus(mwifKept, blockImage(12045, 40, 6))},
+        {"an insertion approved, and another store's 12042 in its area before the write-back", true, mwif, nullptr,
+         inserting(own12041), byAnotherStore(true, other12042), nullptr, written, refused, mwifKept},
+        {"an insertion approved, and another store's block in the room that it needs",
+         false,
+         fsyn,
+         nullptr,
+         inserting(blockImage(300, 1900, 4)),
+         byAnotherStore(false, other200),
+         nullptr,
+         written,
+         "Datablock with ID = 300 in BGU : FSYN waited to be written, and is not",
+         {blockImage(100, 60, 1), other200},
+         {300}},
+        {"an erase of sector 3 that failed, and another store's block in area 6, which the rest does not touch",
+         true,
+         mwif,
+         firstEraseFails,
+         accepting(own12041),
+         byAnotherStore(true, blockImage(12045, 40, 6)),
+         nullptr,
+         written,
+         nullptr,
+         {blockImage(12040, 100, 1), own12041, blockImage(12044, 400, 2), blockImage(12045, 40, 6)},
+         {},
+         false},
+        // No reading meets it, but the store read all of sector 3 when its erase failed.
+        {"an erase of sector 3 that failed, and another writer's byte in the sector that it read",
+         true,
+         mwif,
+         firstEraseFails,
+         accepting(own12041),
+         loading(true, 4 * sectorSize - 1, {0x5a}),
+         nullptr,
+         written,
+         refused,
+         {blockImage(12040, 100, 1), own12041}},
+        {"an erase of area 3 that failed in sector 5, and another writer's byte at the last byte that it read",
+         true,
+         plus(mwif, Contents::value_type{5 * sectorSize, {0}}),
+         [](Chip& chip) { chip.fail(Operation::Erase, Failure::Nothing, 2, 1); },
+         accepting(own12041),
+         loading(true, 6 * sectorSize - 1, {0x5a}),
+         nullptr,
+         written,
+         refused,
+         {blockImage(12040, 100, 1), own12041}},
+        // 12041 did not read back, and 12043 behind it was never written; another store has written its own 12041.
+        {"a failed write that left blocks off the chip, and another store's copy of one of them",
+         true,
+         {{0, joined({identImage("MWIF"), endMarker})},
+          {3 * sectorSize,
+           joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), blockImage(12043, 40, 3), endMarker})}},
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 1, 1); },
+         insertedAndWritten(blockImage(12042, 40, 4)),
+         byAnotherStore(true, blockImage(12041, 60, 5)),
+         nullptr,
+         written,
+         refused,
+         {blockImage(12040, 40, 1), blockImage(12041, 60, 5), blockImage(12042, 40, 4), blockImage(12043, 40, 3)}},
+        // A reading of the chip as the rest leaves it stops at the end marker that it writes, in front of the block.
+        {"a replacement that the chip did not take, and another store's block behind the old end marker",
+         false,
+         withBlocks("DET", {blockImage(15020, 100, 1), blockImage(15021, 200, 2)}),
+         [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 0); },
+         accepting(blockImage(15021, 100, 3)),
+         byAnotherStore(false, blockImage(20001, 40, 4)),
+         nullptr,
+         written,
+         refused,
+         {blockImage(15020, 100, 1), blockImage(15021, 100, 3), blockImage(20001, 40, 4)}},
         // The longer block's first page carries its size, which leads a reading to where the store never looked.
         {"a block where the header that a failed write left leads a reading",
          false,
-         {{0, joined({identImage("DET"), blockImage(15020, 40, 1), endMarker})}},
+         withBlocks("DET", {blockImage(15020, 40, 1)}),
          [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Nothing, 1); },
-         [](const Store& store) { accept(store, blockImage(15020, 200, 2)); },
-         blockImage(20001, 40, 3),
-         0xf4},
+         accepting(blockImage(15020, 200, 2)),
+         loading(false, 0xf4, joined({blockImage(20001, 40, 3), endMarker})),
+         nullptr,
+         written,
+         refused,
+         {blockImage(15020, 200, 2), blockImage(20001, 40, 3)}},
         {"a block where a write hung",
          false,
-         {{0, joined({identImage("DET"), blockImage(15020, 100, 1), endMarker})}},
+         withBlocks("DET", {blockImage(15020, 100, 1)}),
          [](Chip& chip) { chip.fail(Operation::PageWrite, Failure::Busy, 0, 1); },
-         [](const Store& store) { insert(store, blockImage(15021, 40, 2)); },
-         blockImage(20001, 40, 3),
-         0x90},
-        // No reading meets it, but the store read the sector when its erase failed.
-        {"bytes that no reading meets, in an area that the rest erases",
+         insertedAndWritten(blockImage(15021, 40, 2)),
+         loading(false, 0x90, joined({blockImage(20001, 40, 3), endMarker})),
+         nullptr,
+         written,
+         refused,
+         {blockImage(15020, 100, 1), blockImage(15021, 40, 2), blockImage(20001, 40, 3)}},
+        // Its copy of the block is the other store's, which the store does not remove in place of its own.
+        {"an erase that failed behind a removal, and another store's copy of the removed block",
          true,
-         {{0, flashStart}, {3 * sectorSize, joined({blockImage(12041, 40, 1), endMarker})}},
-         failingAll(Operation::Erase),
-         [](const Store& store) { accept(store, blockImage(12042, 40, 2)); },
-         blockImage(20001, 40, 3),
-         3 * sectorSize + 0x8000,
-         false},
+         {{0, joined({identImage("MWIF"), endMarker})},
+          {3 * sectorSize, joined({blockImage(12040, 40, 1), blockImage(12041, 40, 2), endMarker})}},
+         firstEraseFails,
+         [](const Store& store) { EXPECT_FALSE(store->removeDatablock(12040)); },
+         byAnotherStore(true, blockImage(12040, 60, 3)),
+         nullptr,
+         written,
+         "Datablock with ID = 12040 in BGU : MWIF waited to be removed, and is not: another writer has written it "
+         "since",
+         {blockImage(12040, 60, 3), blockImage(12041, 40, 2)}},
+        {"a block that the caller rewrote through the store, in front of a replaced block",
+         false,
+         det,
+         nullptr,
+         nullptr,
+         writingRaw(0x68, blockImage(15021, 40, 7)),
+         accepting(blockImage(15020, 60, 8)),
+         written,
+         nullptr,
+         {blockImage(15020, 60, 8), blockImage(15021, 40, 7)}},
+        {"a block that the caller appended through the store over the end marker",
+         false,
+         det,
+         nullptr,
+         nullptr,
+         writingRaw(0x90, joined({blockImage(20001, 40, 7), endMarker})),
+         accepting(blockImage(15022, 40, 8)),
+         written,
+         nullptr,
+         {blockImage(15021, 40, 2), blockImage(20001, 40, 7), blockImage(15022, 40, 8)}},
+        {"an inserted block that the caller changes before the write-back",
+         false,
+         withBlocks("FSYN", {blockImage(100, 40, 1), blockImage(200, 40, 2)}),
+         nullptr,
+         inserting(blockImage(300, 50, 3)),
+         nullptr,
+         changingTo(blockImage(300, 50, 4)),
+         written,
+         nullptr,
+         {blockImage(100, 40, 1), blockImage(200, 40, 2), blockImage(300, 50, 4)}},
+        {"a block that the caller changes behind an insertion into its area",
+         true,
+         mwif,
+         nullptr,
+         inserting(blockImage(12041, 44, 3)),
+         nullptr,
+         changingTo(blockImage(12040, 100, 4)),
+         written,
+         nullptr,
+         {blockImage(12040, 100, 4), blockImage(12041, 44, 3)}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        Chip& chip = test.onFlash ? *flash : *eeprom;
-        const HwESerialBusDevice device = test.onFlash ? flashDevice : eepromDevice;
-        refill(chip, test.contents);
+    for (const Row& row : rows) {
+        if (row.onFlash != onFlash)
+            continue;
+        SCOPED_TRACE(row.what);
+        Chip& chip = row.onFlash ? *flash : *eeprom;
+        const HwESerialBusDevice device = row.onFlash ? flashDevice : eepromDevice;
+        refill(chip, row.contents);
+        setProperties({{"KernelMisc", "EepromCheckAndRepair", "0"}});
         const Store store = open(device);
-        test.failing(chip);
-        test.step(store);
+        if (row.failing)
+            row.failing(chip);
+        if (row.first)
+            row.first(store);
         chip.stopFailing();
-        if (test.rawAt)
-            chip.load(*test.rawAt, joined({test.other, endMarker}));
-        else
-            insert(open(device), test.other);
-        takeErrors();
-        const std::uint32_t otherId = readField<std::uint16_t>(test.other, 0);
-        if (test.found) {
-            ASSERT_EQ(intactImage(open(device), otherId), test.other);
+        for (const Step& step : {row.other, row.followUp}) {
+            if (step)
+                step(store);
         }
+        takeErrors();
         const Bytes meanwhile = chip.contents();
 
-        EXPECT_FALSE(store->writeVariantEepromData());
-        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip at Eeprom address 0X"));
-        EXPECT_TRUE(chip.contents() == meanwhile);
-        // Once the store has read what the other one wrote, it no longer stands out: it is refused all the same.
-        EXPECT_FALSE(store->writeVariantEepromData());
-        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip since its write-back failed"));
-        EXPECT_TRUE(chip.contents() == meanwhile);
+        const bool wrote = row.writing(store);
+        const std::string errors = takeErrors();
+        if (row.refusal) {
+            EXPECT_FALSE(wrote);
+            EXPECT_THAT(errors, HasSubstr(row.refusal));
+            EXPECT_TRUE(chip.contents() == meanwhile);
+            EXPECT_TRUE(store->writeVariantEepromData()) << takeErrors();
+        } else {
+            EXPECT_TRUE(wrote) << errors;
+            EXPECT_THAT(errors, Not(HasSubstr("-240,")));
+        }
+        takeErrors();
+        const std::array<Listing, 2> after = freshListings(device);
+        for (const bool scan : {false, true}) {
+            for (const Bytes& image : row.kept) {
+                const std::uint32_t id = readField<std::uint16_t>(image, 0);
+                EXPECT_EQ(imageIn(after[scan], id), image) << "block " << id << (scan ? " with" : " without");
+            }
+            for (const std::uint32_t id : row.gone)
+                EXPECT_EQ(after[scan].good.count(id), 0U) << "block " << id;
+        }
+        const Listing held = listingOf(store);
+        if (row.listsAll) {
+            EXPECT_EQ(held.places, after[false].places);
+            EXPECT_EQ(held.good, after[false].good);
+        }
+        takeErrors();
     }
 }
 
-/// A refused write-back leaves the store as it was, also where it had to check its plan again after a raw write.
-TEST_F(StoreWrite, ARefusedWriteBackChangesNothingInTheStore)
+TEST_F(AnotherWriter, OnAnEepromAWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAsHeld)
 {
-    refill(*flash, {{0, joined({identImage("MWIF"), endMarker})}});
-    const Store store = open(flashDevice);
-    flash->fail(Chip::Operation::PageWrite, Chip::Failure::Half, 0, 1);
-    accept(store, blockImage(12042, 40, 1));
-    flash->stopFailing();
-    accept(open(flashDevice), blockImage(12043, 40, 2));
-    takeErrors();
-    const std::string listed = placesOf(store) + " / " + catalogueOf(*store);
-    ASSERT_EQ(catalogueOf(*store), "2 12042! 65535");
+    expectTheRows(false);
+}
 
-    const Bytes erased{0xFF};
+TEST_F(AnotherWriter, OnAFlashAWriteBackWritesOnlyOverWhatTheStoreKnowsAndWritesTheBlocksAsHeld)
+{
+    expectTheRows(true);
+}
+
+/// A refused write-back writes nothing and lists what the chip holds, with what waits to be written: the store does not
+/// take the plan that it checked for the write as written. The next write-back writes what waits. A raw write through
+/// the store has it read the chip again at once, so that the write-back behind it goes ahead.
+TEST_F(StoreWrite, ARefusedWriteBackListsWhatTheChipHoldsAndWhatWaits)
+{
     for (const bool raw : {false, true}) {
         SCOPED_TRACE(raw ? "after a raw write" : "at once");
-        if (raw)
+        refill(*flash, {{0, joined({identImage("MWIF"), endMarker})}});
+        const Store store = open(flashDevice);
+        flash->fail(Chip::Operation::PageWrite, Chip::Failure::Half, 0, 1);
+        accept(store, blockImage(12042, 40, 1));
+        flash->stopFailing();
+        accept(open(flashDevice), blockImage(12043, 40, 2));
+        takeErrors();
+        ASSERT_EQ(catalogueOf(*store), "2 12042! 65535");
+
+        if (raw) {
+            const Bytes erased{0xFF};
             store->writeMemoryArray(12 * sectorSize, erased.data(), 1, true);
-        EXPECT_FALSE(store->writeVariantEepromData());
-        EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip"));
-        EXPECT_EQ(placesOf(store) + " / " + catalogueOf(*store), listed);
+        } else {
+            const Bytes chip = flash->contents();
+            EXPECT_FALSE(store->writeVariantEepromData());
+            EXPECT_THAT(takeErrors(), HasSubstr("another writer has changed the chip"));
+            EXPECT_TRUE(flash->contents() == chip);
+            for (const Listing& fresh : freshListings(flashDevice)) {
+                EXPECT_EQ(fresh.good.count(12042), 0U);
+                EXPECT_EQ(imageIn(fresh, 12043), blockImage(12043, 40, 2));
+            }
+        }
+        // The other store's 12043 as the chip holds it, and the store's own 12042, which its failure left damaged.
+        EXPECT_EQ(catalogueOf(*store), "2 12042 12043 65535");
+        takeErrors();
+
+        EXPECT_TRUE(store->writeVariantEepromData());
+        EXPECT_EQ(takeErrors(), "");
+        for (const Listing& fresh : freshListings(flashDevice)) {
+            EXPECT_EQ(imageIn(fresh, 12042), blockImage(12042, 40, 1));
+            EXPECT_EQ(imageIn(fresh, 12043), blockImage(12043, 40, 2));
+        }
     }
-    // As the chip holds it.
-    for (const Listing& fresh : freshListings(flashDevice)) {
-        EXPECT_EQ(fresh.good.count(12042), 0U);
-        EXPECT_EQ(imageIn(fresh, 12043), blockImage(12043, 40, 2));
-    }
-    takeErrors();
 }
 
 /// Each retry on a chip that still fails adds what its failure says, each entry with its code and text; the readings

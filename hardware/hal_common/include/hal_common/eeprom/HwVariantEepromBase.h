@@ -103,6 +103,8 @@ private:
 
     // Reading
     void readBlocksFromDevice();
+    /// Reads the chip as it is now, and lays out on it again what waits to be written.
+    void readChipAgain();
     void forgetBlocks();
     void forgetListings();
     ChipMirror& mirror();
@@ -113,6 +115,8 @@ private:
     // Update
     BlockPointer adopt(HwDatablock* block) const;
     bool insert(BlockPointer block);
+    bool remove(std::uint32_t id);
+    void readAgainWhereAnotherWrote(const std::vector<EepromArea>& areas);
     BlockPlaces currentPlaces() const;
     std::vector<ConfiguredSector> configuredSectors() const;
     /// Where the change may go ahead, `next` is what the next reading will list, if the check could tell.
@@ -123,7 +127,6 @@ private:
     bool mayWrite(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held,
                   std::optional<std::uint32_t> removed, std::optional<Listing>& next);
     std::set<std::uint32_t> removals(std::optional<std::uint32_t> removed) const;
-    std::map<std::uint32_t, EepromArea> pendingWith(const std::vector<EepromArea>& areas) const;
     std::map<std::uint32_t, HeldBlock> holdings(const HwDatablock* added, std::optional<std::uint32_t> removed) const;
     std::optional<bool> holds(std::uint32_t id) const;
     Bytes imageToWrite(const HwDatablock& block) const;
@@ -145,17 +148,17 @@ private:
     QString m_name = unknownName;
     std::uint32_t m_sectorSize = 0; ///< 0 for an EEPROM.
     std::uint32_t m_sectorCount = 1;
-    std::map<std::uint32_t, BlockPointer> m_blocks;       ///< By id, with one end marker.
-    std::vector<std::uint32_t> m_blockOrder;              ///< The ids by address.
-    bool m_readWithScan = false;                          ///< whether the blocks were read with the repair scan
-    std::map<std::uint32_t, EepromArea> m_pendingSectors; ///< What the next write-back has to write.
+    std::map<std::uint32_t, BlockPointer> m_blocks; ///< By id, with one end marker.
+    std::vector<std::uint32_t> m_blockOrder;        ///< The ids by address.
+    bool m_readWithScan = false;                    ///< whether the blocks were read with the repair scan
     std::set<std::uint32_t> m_insertedIds; ///< What the caller gave the store since the chip last held what it does.
-    std::set<std::uint32_t> m_removedIds;  ///< What the caller took out of the store since then.
+    /// By id: what the caller took out of the store since then, with the image that the store held.
+    std::map<std::uint32_t, Bytes> m_removedIds;
     std::map<std::uint32_t, Bytes> m_failedImages; ///< By id: good blocks that the chip did not take.
     /// What the readings list of the chip as the store knows it: a counter's change is held against it. Every write
     /// but such a change forgets it.
     std::unique_ptr<ChipListings> m_chipListings;
-    /// What the checks let go ahead, and what a failure left to write. Over m_mirror.
+    /// What is left to write, what the checks let go ahead, and what a failure left. Over m_mirror.
     std::unique_ptr<WriteBack> m_writeBack;
 };
 
