@@ -34,7 +34,7 @@ MESSAGE_TEXT = (150, 17)
 
 # Seconds that each wait of the harness lasts at most: enough for a machine that runs the whole suite on all its cores.
 BOUND = 20
-# Once the budget is spent, what a wait for a process's end still gives it before the process is killed.
+# Once the budget is spent, what a wait for a process's end still gives it, before its group is killed and after.
 GRACE = 1
 _budget, _deadline = math.inf, math.inf
 
@@ -45,6 +45,11 @@ X_CLIENT = (sys.executable, "-B", pathlib.Path(__file__).with_name("x_client.py"
 def allowance(seconds):
     """What a wait of this bound may last, within what is left of the budget."""
     return max(0.0, min(seconds, _deadline - time.monotonic()))
+
+
+def allowance_to_end(seconds):
+    """What a wait of this bound for a process's end may last: within the budget, but with a grace once it is spent."""
+    return max(allowance(seconds), min(seconds, GRACE))
 
 
 @contextlib.contextmanager
@@ -88,7 +93,7 @@ def run(*command, seconds=BOUND, what=None, check=True, **options):
     except subprocess.TimeoutExpired:
         output = None
     if signal_group(process, signal.SIGKILL):
-        finish(process, seconds)
+        finish(process, allowance_to_end(seconds))
     if output is None:
         raise timed_out(seconds, allowed, what or shlex.join(command) + " to answer")
     if check and process.returncode:
@@ -158,14 +163,15 @@ def end(process, seconds=BOUND):
     """Ends a process and the rest of its group, and returns the rest of what it wrote to its pipe. What has not ended
     by the bound is killed."""
     signal_group(process, signal.SIGTERM)
-    allowed = max(allowance(seconds), min(seconds, GRACE))
+    allowed = allowance_to_end(seconds)
     ended, output = finish(process, allowed)
     if ended:
         return output
     signal_group(process, signal.SIGKILL)
     # Killed, the group ends at once; only a process that left it and keeps the pipe open can still hold this up.
-    killed, _ = finish(process, seconds)
-    what = f"{name(process)} to end" + ("" if killed else f", and {seconds:g} s more once its group was killed")
+    after = allowance_to_end(seconds)
+    killed, _ = finish(process, after)
+    what = f"{name(process)} to end" + ("" if killed else f", and {after:.3g} s more once its group was killed")
     raise timed_out(seconds, allowed, what)
 
 

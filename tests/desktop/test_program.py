@@ -5,12 +5,13 @@ import io
 import math
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 
-from desk import MAIN_WINDOW, MANUAL, Desk, budget, open_instrument, run, wait_for
+from desk import MAIN_WINDOW, MANUAL, Desk, budget, end, open_instrument, run, wait_for
 
 BUILD = sys.argv.pop(1)
 # Seconds for all the cases together, however many of their waits run out: below ctest's time-out of 180 s, with room
@@ -161,6 +162,21 @@ class Harness(unittest.TestCase):
         self.assertEqual(raised.exception.__notes__,
                          ["The cleanup failed too: ValueError: invalid literal for int() with base 10: 'no number'"])
         self.assertEqual(process.returncode, -15)
+
+    def test_waits_within_the_budget_for_a_process_whose_child_left_its_group_with_the_pipe(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pid = pathlib.Path(folder, "pid")
+            process = subprocess.Popen(("sh", "-c", f"setsid sleep 600 & echo $! >'{pid}'; exec sleep 600"),
+                                       stdout=subprocess.PIPE, text=True, process_group=0)
+            left = int(wait_for(lambda: pid.exists() and pid.read_text().strip(), "the child's id"))
+            try:
+                with self.assertRaises(TimeoutError) as raised, budget(0):
+                    end(process)
+                self.assertEqual(str(raised.exception), "waited 1.0 s for sh to end, and 1 s more once its group was "
+                                                        "killed: the budget of 0 s ran out")
+            finally:
+                os.kill(left, signal.SIGKILL)
+                process.communicate()
 
     def test_tells_each_failure_as_it_happens(self):
         class Case(unittest.TestCase):

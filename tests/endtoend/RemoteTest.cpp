@@ -281,7 +281,7 @@ TEST_F(Remote, IsSwitchedOffWithThePortAndTheReasonWhereAnotherProgramListensThe
 
     other.close();
     allowRemoteControl();
-    // Listening keeps its first port until the next start, as it was designed to, and that is no failure.
+    // Listening keeps its first port until the next start, and that is no failure.
     click(panel().m_ConfigureButton);
     type(panel().m_PortEdit, QString::number(port() == 65535 ? 1024 : port() + 1));
     click(panel().m_ApplyButton);
