@@ -2,6 +2,7 @@
 
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
@@ -20,16 +21,6 @@ namespace {
 
 /// The first bytes of a block's header, which a reading takes the block's id and size from.
 constexpr std::uint32_t headerIdAndSizeBytes = 4;
-
-QString decimal(std::uint32_t number)
-{
-    return QString::number(number);
-}
-
-QString hexadecimal(std::uint32_t number)
-{
-    return QString::number(number, 16);
-}
 
 /// Whether the plan writes every good block with the image that the store holds.
 bool writesAsHeld(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)

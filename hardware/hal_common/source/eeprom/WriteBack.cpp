@@ -2,6 +2,7 @@
 
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 
 #include <dresk/HwDatablockEnd.h>
 #include <hal_common/repository/HalErrors.h>
@@ -19,21 +20,9 @@ using namespace std::chrono_literals;
 /// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
 constexpr auto erasePause = 1200ms;
 
-constexpr std::uint8_t erasedByte = 0xFF;
-
 /// Blocks from this id on get a pause between writing and reading back.
 constexpr std::uint32_t firstSlowBlockId = 20500;
 constexpr auto slowBlockPause = 10ms;
-
-QString decimal(std::uint32_t number)
-{
-    return QString::number(number);
-}
-
-QString hexadecimal(std::uint32_t number)
-{
-    return QString::number(number, 16);
-}
 
 /// "Sector = 6", or "Sector = 6 to 7".
 QString sectors(std::uint32_t first, std::uint32_t last)

@@ -1,6 +1,8 @@
 // A counter's change: in place where the chip takes it so, and otherwise in the sectors that it lies in.
 
 #include "eeprom/ChipMirror.h"
+#include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WriteBack.h"
 
 #include <hal_common/repository/HalErrors.h>
@@ -17,7 +19,7 @@ constexpr std::uint32_t pageSize = 256;
 
 bool isErased(Bytes::const_iterator begin, Bytes::const_iterator end)
 {
-    return std::all_of(begin, end, [](std::uint8_t byte) { return byte == 0xFF; });
+    return std::all_of(begin, end, [](std::uint8_t byte) { return byte == erasedByte; });
 }
 
 } // namespace
@@ -59,9 +61,8 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
     m_chip.known().readMemoryArray(sectors.begin, image.data(), sectors.end - sectors.begin);
     if (const auto changed = m_chip.firstForeign(sectors.begin, sectors.end)) {
         Pirrel().signal(HalError::eepromWriteDenied,
-                        name + ": another writer has changed the chip at Eeprom address 0X" +
-                            QString::number(*changed, 16) + ", so the counter in Datablock " +
-                            QString::number(change.id) + " is not written");
+                        name + ": another writer has changed the chip at Eeprom address 0X" + hexadecimal(*changed) +
+                            ", so the counter in Datablock " + decimal(change.id) + " is not written");
         return {false, std::nullopt, std::nullopt};
     }
     const Bytes old(image.begin() + (change.address - sectors.begin),
@@ -74,15 +75,15 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
         // Only a first sector that kept all that the store knew of it leaves the chip as it was.
         if (unerased == first && !failure->lostSome) {
             Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                            "Sector = " + QString::number(unerased) + " in BGU : " + name +
-                                " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
-                                ": the counter in Datablock " + QString::number(change.id) + " is not changed");
+                            "Sector = " + decimal(unerased) + " in BGU : " + name +
+                                " was not erased at Eeprom address = 0X" + hexadecimal(*failure->unerased) +
+                                ": the counter in Datablock " + decimal(change.id) + " is not changed");
             return {false, old, std::nullopt};
         }
         Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Sector = " + QString::number(unerased) + " in BGU : " + name +
-                            " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
-                            " for the counter in Datablock " + QString::number(change.id) +
+                        "Sector = " + decimal(unerased) + " in BGU : " + name +
+                            " was not erased at Eeprom address = 0X" + hexadecimal(*failure->unerased) +
+                            " for the counter in Datablock " + decimal(change.id) +
                             ", and what it erased is lost until the next write-back writes it again");
         return {false, std::nullopt, sectors};
     }
@@ -102,8 +103,8 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
                             Bytes(at(page), at(end))};
         if (writeAndReadBack(run, name) != run.image) {
             Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                            "The sectors of the counter in Datablock " + QString::number(change.id) + " in BGU : " +
-                                name + " were erased and are not stored whole. The next write-back writes them again");
+                            "The sectors of the counter in Datablock " + decimal(change.id) + " in BGU : " + name +
+                                " were erased and are not stored whole. The next write-back writes them again");
             return {false, std::nullopt, sectors};
         }
         page = end;
