@@ -487,6 +487,20 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
         for (const std::uint32_t id : outcome.untaken)
             noteNotTaken(id);
         return false;
+    case Kind::counterMisread:
+    case Kind::counterUnerased: {
+        // The counter holds what the chip holds of it, as far as the chip tells.
+        HwDatablock& block = *m_blocks.at(outcome.misreadId);
+        const std::uint32_t offset = outcome.address - block.getEepromAddress();
+        for (std::uint32_t i = 0; i < outcome.readBack.size(); ++i)
+            HwDatablockEventCount::updateEventCountBlock(block, offset + i, static_cast<char>(outcome.readBack[i]));
+        forgetListings();
+        return false;
+    }
+    case Kind::counterUnwritten:
+        forgetListings();
+        noteUnwritten(outcome.unwritten);
+        return false;
     case Kind::refused: readChipAgain(); return false;
     case Kind::unmarked: return false;
     }
@@ -565,20 +579,9 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     if (next)
         adoptListing(*next);
 
-    const WriteBack::CounterOutcome outcome = writeBack().writeCounter({id, sector, address, value}, m_name);
-    if (outcome.verified)
-        return true;
-    forgetListings();
-    if (outcome.unwritten) {
-        noteUnwritten(*outcome.unwritten);
-        return false;
-    }
-    *block = before;
-    if (outcome.onChip) {
-        for (std::uint32_t i = 0; i < count; ++i)
-            HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>((*outcome.onChip)[i]));
-    }
-    return false;
+    return takeOutcome(
+        writeBack().writeCounter({id, sector, address, value}, {sector, begin, begin + block->getBlockSize()}, m_name),
+        std::nullopt);
 }
 
 /// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.
