@@ -69,22 +69,12 @@ struct WriteOutcome
     EepromArea unwritten{};
 };
 
-/// Puts a plan that the check approved on the chip, and finishes it after a failure. A counter's change, which the
-/// check holds in place, goes the same way to the chip (WriteBackCounter.cpp).
+/// Puts a plan that the check approved on the chip, and finishes it after a failure; a counter's change goes the same
+/// way (WriteBackCounter.cpp). docs/board-store.md gives the steps, what each failure leaves, the retry, and what
+/// another writer's bytes get.
 ///
-/// Areas are written one by one, each read back as it is written: a flash area is erased sector by sector, and none
-/// behind a sector that does not read erased; its blocks are written in order, and none behind one that does not read
-/// back, where an EEPROM gets an end marker instead. An area that takes a block from another is written before that
-/// one, so that a failure leaves the block on the chip. The first area that fails ends the write-back, and it and those
-/// behind are left to write.
-///
-/// A failure changes only what the write-back erased or wrote, and it read all of that back. So the chip as the
-/// failure left it is known: the rest of the approved plan leaves the chip as the check expected, as long as nothing
-/// else has written to it since. A change that the caller makes meanwhile is checked against that chip, and not the
-/// debris of the failed write.
-///
-/// Every write-back, a retry or not, writes only over bytes that hold what the store knows of them: where another
-/// writer has changed one, it writes nothing.
+/// None of a flash area is written behind a sector that does not read erased, and none of an area behind a block that
+/// does not read back: a block written behind a gap would begin where no reading looks for it.
 class WriteBack
 {
 public:
