@@ -66,15 +66,12 @@ struct WriteOutcome
     Bytes readBack;
     /// The blocks that the caller gave an area that was not erased.
     std::set<std::uint32_t> untaken;
-    EepromArea unwritten{};
+    EepromArea unwritten{}; ///< the sectors that a counter's change erased and did not write back whole
 };
 
 /// Puts a plan that the check approved on the chip, and finishes it after a failure; a counter's change goes the same
 /// way (WriteBackCounter.cpp). docs/board-store.md gives the steps, what each failure leaves, the retry, and what
 /// another writer's bytes get.
-///
-/// None of a flash area is written behind a sector that does not read erased, and none of an area behind a block that
-/// does not read back: a block written behind a gap would begin where no reading looks for it.
 class WriteBack
 {
 public:
