@@ -1,5 +1,7 @@
 #include "eeprom/ChipMirror.h"
 
+#include "eeprom/DatablockCheck.h"
+
 #include <algorithm>
 
 namespace VqTolm {
@@ -114,7 +116,7 @@ void ChipMirror::expectErased(std::uint32_t begin, std::uint32_t end)
     end = std::min(end, m_size);
     if (begin >= end)
         return;
-    std::fill(m_bytes.begin() + begin, m_bytes.begin() + end, std::uint8_t{0xFF});
+    std::fill(m_bytes.begin() + begin, m_bytes.begin() + end, erasedByte);
     std::fill(m_isKnown.begin() + begin, m_isKnown.begin() + end, false);
     std::fill(m_hasValue.begin() + begin, m_hasValue.begin() + end, true);
 }

@@ -14,6 +14,8 @@ constexpr std::uint32_t endBlockId = blockIdOf(HwEVariantEDresk::End);
 
 constexpr std::uint32_t blockHeaderSize = sizeof(HwSDatablockHeader);
 constexpr std::uint32_t endBlockSize = 4;
+/// What an erase leaves in every byte of a flash.
+constexpr std::uint8_t erasedByte = 0xFF;
 /// What a reading takes a block's id from: a sector's last block leaves at least that much for the end marker, or the
 /// marker's id would take its second byte from the next sector.
 constexpr std::uint32_t blockIdSize = sizeof(std::uint16_t);

@@ -123,10 +123,8 @@ Bytes HwVariantEepromBase::storedImageOf(const HwDatablock& block)
     return stored.getImage();
 }
 
-// What the store knows of the chip's bytes follows every access to it, and what it knew of a reading goes with a write.
-// After a write of the caller's own the store knows what the chip holds where it wrote, and lists the blocks as a
-// reading of the chip finds them: no write-back puts an old copy over them, and a block written there is one like any
-// other.
+// After a write of the caller's own the store knows what the chip holds where it wrote, and reads the chip again, so
+// that a block written there is one like any other.
 void HwVariantEepromBase::sectorErase(std::uint32_t address)
 {
     forgetListings();

@@ -4,6 +4,7 @@
 #include "eeprom/ChipReading.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/StoreReading.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
@@ -88,8 +89,8 @@ void HwVariantEepromBase::readChipAgain()
         return found == m_blocks.end() || found->second->isDatablockCorrupt() ? nullptr : found->second.get();
     };
     const auto notKept = [this](std::uint32_t id, const char* what, const char* why) {
-        Pirrel().signal(HalError::eepromWriteDenied, "Datablock with ID = " + QString::number(id) + " in BGU : " +
-                                                         m_name + " waited to be " + what + ", and is not: " + why);
+        Pirrel().signal(HalError::eepromWriteDenied, "Datablock with ID = " + decimal(id) + " in BGU : " + m_name +
+                                                         " waited to be " + what + ", and is not: " + why);
     };
     for (const auto& [id, image] : removed) {
         const HwDatablock* listed = listedGood(id);

@@ -2,6 +2,7 @@
 
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WriteBack.h"
 #include "eeprom/WriteCheck.h"
 
@@ -20,16 +21,6 @@ namespace {
 
 /// The first bytes of a block's header, which a reading takes the block's id and size from.
 constexpr std::uint32_t headerIdAndSizeBytes = 4;
-
-QString decimal(std::uint32_t number)
-{
-    return QString::number(number);
-}
-
-QString hexadecimal(std::uint32_t number)
-{
-    return QString::number(number, 16);
-}
 
 /// Whether the plan writes every good block with the image that the store holds.
 bool writesAsHeld(const WritePlan& plan, const std::map<std::uint32_t, HeldBlock>& held)
@@ -414,8 +405,7 @@ void HwVariantEepromBase::insertInOrder(std::uint32_t id)
         id);
 }
 
-/// Writes what the last check let go ahead. An area that the chip did not take whole stays pending, and the next
-/// write-back writes it again.
+/// The write-back (docs/board-store.md): what the last check let go ahead, as held, over known bytes only.
 bool HwVariantEepromBase::writeVariantEepromData()
 {
     const std::map<std::uint32_t, HeldBlock> held = holdings(nullptr, std::nullopt);
@@ -425,8 +415,8 @@ bool HwVariantEepromBase::writeVariantEepromData()
         m_removedIds.clear();
         return true;
     }
-    // A block that the caller changed through the pointer that it got is written as it is now, once the check has
-    // judged that.
+    // As held: a block that the caller changed through the pointer that it got is written as it is now, once the check
+    // has judged that.
     if (writeBack.approval() && !writesAsHeld(writeBack.approval()->plan, held))
         writeBack.forgetApproval();
     std::optional<Listing> next;
@@ -439,8 +429,7 @@ bool HwVariantEepromBase::writeVariantEepromData()
         else if (!mayWrite(plan, held, std::nullopt, next))
             return false;
     }
-    // Nothing is written over what another writer left: the store takes the chip as it is now instead, with what
-    // waits to be written laid out on it again, for the next write-back.
+    // Known: nothing is written over what another writer left.
     if (const auto changed = m_eepromAccess ? writeBack.changedByAnother() : std::nullopt) {
         Pirrel().signal(HalError::eepromWriteDenied,
                         designation() + ": another writer has changed the chip at Eeprom address 0X" +
@@ -455,6 +444,7 @@ bool HwVariantEepromBase::writeVariantEepromData()
     if (next)
         adoptListing(*next);
 
+    // Write, and outcome.
     std::optional<ChipListings> listings = writeBack.approval()->listings;
     return takeOutcome(writeBack.write(held, m_name), std::move(listings));
 }
@@ -496,6 +486,20 @@ bool HwVariantEepromBase::takeOutcome(const WriteOutcome& outcome, std::optional
         for (const std::uint32_t id : outcome.untaken)
             noteNotTaken(id);
         return false;
+    case Kind::counterMisread:
+    case Kind::counterUnerased: {
+        // The counter holds what the chip holds of it, as far as the chip tells.
+        HwDatablock& block = *m_blocks.at(outcome.misreadId);
+        const std::uint32_t offset = outcome.address - block.getEepromAddress();
+        for (std::uint32_t i = 0; i < outcome.readBack.size(); ++i)
+            HwDatablockEventCount::updateEventCountBlock(block, offset + i, static_cast<char>(outcome.readBack[i]));
+        forgetListings();
+        return false;
+    }
+    case Kind::counterUnwritten:
+        forgetListings();
+        noteUnwritten(outcome.unwritten);
+        return false;
     case Kind::refused: readChipAgain(); return false;
     case Kind::unmarked: return false;
     }
@@ -514,8 +518,8 @@ bool HwVariantEepromBase::updateEventCountByte(HwDatablock* key, std::uint32_t o
     return updateEventCount(key, offset, {value});
 }
 
-/// Where the chip holds the block as the store does, and the change keeps what readings of the chip find. No block
-/// moves: a flash that has to be erased for it is erased only where the counter lies.
+/// The counter's path (docs/board-store.md): where the chip holds the block as the store does, and the change keeps
+/// what readings of the chip find. No block moves.
 bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t offset, const Bytes& value)
 {
     HwDatablock* block = key ? findDatablock(key->getId()) : nullptr;
@@ -526,7 +530,7 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return false;
     const std::uint32_t id = block->getId();
     const std::uint32_t address = block->getEepromAddress() + offset;
-    // A new id or size would make another block of it, or of the bytes behind it, for the next reading.
+    // Refuse early. A new id or size would make another block of it, or of the bytes behind it, for the next reading.
     if (offset < headerIdAndSizeBytes) {
         Pirrel().signal(HalError::eepromWriteDenied, designation() + ": the counter in Datablock " + decimal(id) +
                                                          " cannot change the id or size of its block");
@@ -543,6 +547,7 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         return false;
     }
 
+    // Check in place.
     const HwDatablock before(*block);
     for (std::uint32_t i = 0; i < count; ++i)
         HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>(value[i]));
@@ -574,20 +579,10 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
     if (next)
         adoptListing(*next);
 
-    const WriteBack::CounterOutcome outcome = writeBack().writeCounter({id, sector, address, value}, m_name);
-    if (outcome.verified)
-        return true;
-    forgetListings();
-    if (outcome.unwritten) {
-        noteUnwritten(*outcome.unwritten);
-        return false;
-    }
-    *block = before;
-    if (outcome.onChip) {
-        for (std::uint32_t i = 0; i < count; ++i)
-            HwDatablockEventCount::updateEventCountBlock(*block, offset + i, static_cast<char>((*outcome.onChip)[i]));
-    }
-    return false;
+    // Known, write, and outcome.
+    return takeOutcome(
+        writeBack().writeCounter({id, sector, address, value}, {sector, begin, begin + block->getBlockSize()}, m_name),
+        std::nullopt);
 }
 
 /// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.

@@ -2,6 +2,7 @@
 
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 
 #include <dresk/HwDatablockEnd.h>
 #include <hal_common/repository/HalErrors.h>
@@ -19,21 +20,9 @@ using namespace std::chrono_literals;
 /// After the k-th sector of an area has been erased, the flash is left alone for k * k times this long.
 constexpr auto erasePause = 1200ms;
 
-constexpr std::uint8_t erasedByte = 0xFF;
-
 /// Blocks from this id on get a pause between writing and reading back.
 constexpr std::uint32_t firstSlowBlockId = 20500;
 constexpr auto slowBlockPause = 10ms;
-
-QString decimal(std::uint32_t number)
-{
-    return QString::number(number);
-}
-
-QString hexadecimal(std::uint32_t number)
-{
-    return QString::number(number, 16);
-}
 
 /// "Sector = 6", or "Sector = 6 to 7".
 QString sectors(std::uint32_t first, std::uint32_t last)
@@ -75,19 +64,24 @@ std::optional<std::uint32_t> WriteBack::changedByAnother()
     // the end marker that the plan writes, where another store may have appended.
     std::optional<std::uint32_t> first;
     for (const AreaWrite& area : m_approval->plan) {
-        m_chip.readAgain(area.area.begin, area.area.end);
-        const auto changed = m_chip.firstForeign(area.area.begin, area.area.end);
+        const auto changed = changedByAnother(area.area);
         if (changed && (!first || *changed < *first))
             first = changed;
     }
     return first;
 }
 
-WriteBack::Outcome WriteBack::write(const WriteCheck::Holdings& held, const QString& name)
+std::optional<std::uint32_t> WriteBack::changedByAnother(const EepromArea& range)
+{
+    m_chip.readAgain(range.begin, range.end);
+    return m_chip.firstForeign(range.begin, range.end);
+}
+
+WriteOutcome WriteBack::write(const WriteCheck::Holdings& held, const QString& name)
 {
     std::unique_ptr<Approval> approval = std::move(m_approval);
     const WritePlan& plan = approval->plan;
-    Outcome outcome;
+    WriteOutcome outcome;
     std::optional<Failure> failure;
     std::set<const AreaWrite*> left;
     for (const AreaWrite* area : writingOrder(plan)) {
@@ -189,10 +183,11 @@ std::size_t WriteBack::circleToBreak(const std::vector<std::set<std::size_t>>& t
     return static_cast<std::size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
 }
 
-bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure)
+bool WriteBack::writeArea(const AreaWrite& area, const QString& name, WriteOutcome& outcome,
+                          std::optional<Failure>& failure)
 {
     if (area.erased && !eraseArea(area.area, failure)) {
-        outcome.kind = Outcome::Kind::unerased;
+        outcome.kind = WriteOutcome::Kind::unerased;
         // What the caller gave the store is not on the chip.
         for (const ChipWrite& write : area.writes) {
             if (write.inserted)
@@ -212,10 +207,11 @@ bool WriteBack::writeArea(const AreaWrite& area, const QString& name, Outcome& o
             continue;
         }
         if (write.id == endBlockId) {
-            outcome.kind = Outcome::Kind::unmarked;
+            outcome.kind = WriteOutcome::Kind::unmarked;
         } else {
-            outcome.kind = Outcome::Kind::misread;
+            outcome.kind = WriteOutcome::Kind::misread;
             outcome.misreadId = write.id;
+            outcome.address = write.address;
             outcome.readBack = readBack;
         }
         const bool unended = write.id != endBlockId && !area.erased;
@@ -333,8 +329,7 @@ void WriteBack::reportLoss(const Failure& failure, const WriteCheck::Holdings& h
         if (sector > first || failure.lostSome)
             lostSectors = {first, failure.lostSome ? sector : sector - 1};
         Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Sector = " + decimal(sector) + " in BGU : " + name + " was not erased at Eeprom address = 0X" +
-                            hexadecimal(*failure.unerased) +
+                        unerasedText(*failure.unerased, m_shape.sectorSize, name) +
                             ": nothing was written to the area of Sector = " + decimal(failure.area.sector) +
                             (lostSectors ? ", and what " + sectors(lostSectors->first, lostSectors->second) +
                                                " held is lost until the next write-back writes it again"
@@ -355,6 +350,12 @@ void WriteBack::reportLoss(const Failure& failure, const WriteCheck::Holdings& h
                         "Datablock with ID = " + decimal(id) + " in BGU : " + name +
                             " is on the chip nowhere until the next write-back writes it");
     }
+}
+
+QString WriteBack::unerasedText(std::uint32_t address, std::uint32_t sectorSize, const QString& name)
+{
+    return "Sector = " + decimal(address / sectorSize) + " in BGU : " + name +
+           " was not erased at Eeprom address = 0X" + hexadecimal(address);
 }
 
 void WriteBack::trace(const char* step, std::uint32_t number) const

@@ -23,12 +23,12 @@ struct Approval
     std::optional<ChipListings> listings;
 };
 
-/// What a write-back left on the chip. The first write that fails ends it, so it fails in one way at most; the
-/// store takes each kind in one way (HwVariantEepromBase::takeOutcome).
+/// What a write-back or a counter's change left on the chip. The first write that fails ends it, so it fails in one
+/// way at most; the store takes each kind in one way (HwVariantEepromBase::takeOutcome).
 struct WriteOutcome
 {
     enum class Kind : std::uint8_t {
-        /// The chip holds the plan, every area of it.
+        /// The chip holds the plan, every area of it, or the counter's new bytes.
         none,
         /// A block read back otherwise. The chip holds the stored areas as planned; in the failing area, the
         /// blocks in front of that block, what was read back in its bytes, and behind them what the area held
@@ -43,40 +43,38 @@ struct WriteOutcome
         /// holds some of what it held, and nothing of the area is written: the blocks that the caller gave it are
         /// not on the chip.
         unerased,
+        /// A counter's new bytes, written in place, did not read back. The chip holds `readBack` in the bytes of the
+        /// change; where it reported a failure while it took the change, what it holds there cannot be read, and
+        /// `readBack` is what the store knew of them before.
+        counterMisread,
+        /// The first sector of a counter's change did not read erased and kept all that the store knew of it: the chip
+        /// holds what it held, and `readBack` the counter's old bytes.
+        counterUnerased,
+        /// The sectors of a counter's change were erased and are not written back whole: from the first of them on,
+        /// the chip holds what was written back, erased bytes, and in a sector that did not read erased some of what
+        /// it held. `unwritten` are those sectors.
+        counterUnwritten,
         /// Nothing was written, as another writer changed the chip meanwhile: it holds what that writer left.
         refused,
     };
 
     Kind kind = Kind::none;
     std::set<std::uint32_t> written; ///< blocks that read back as written
-    /// A misread block, and what was read back of it.
+    /// A misread block or counter, and what was read back of it at `address`: the block's image, or the change's bytes.
     std::uint32_t misreadId = endBlockId;
+    std::uint32_t address = 0;
     Bytes readBack;
     /// The blocks that the caller gave an area that was not erased.
     std::set<std::uint32_t> untaken;
+    EepromArea unwritten{}; ///< the sectors that a counter's change erased and did not write back whole
 };
 
-/// Puts a plan that the check approved on the chip, and finishes it after a failure. A counter's change, which the
-/// check holds in place, goes the same way to the chip (WriteBackCounter.cpp).
-///
-/// Areas are written one by one, each read back as it is written: a flash area is erased sector by sector, and none
-/// behind a sector that does not read erased; its blocks are written in order, and none behind one that does not read
-/// back, where an EEPROM gets an end marker instead. An area that takes a block from another is written before that
-/// one, so that a failure leaves the block on the chip. The first area that fails ends the write-back, and it and those
-/// behind are left to write.
-///
-/// A failure changes only what the write-back erased or wrote, and it read all of that back. So the chip as the
-/// failure left it is known: the rest of the approved plan leaves the chip as the check expected, as long as nothing
-/// else has written to it since. A change that the caller makes meanwhile is checked against that chip, and not the
-/// debris of the failed write.
-///
-/// Every write-back, a retry or not, writes only over bytes that hold what the store knows of them: where another
-/// writer has changed one, it writes nothing.
+/// Puts a plan that the check approved on the chip, and finishes it after a failure; a counter's change goes the same
+/// way (WriteBackCounter.cpp). docs/board-store.md gives the steps, what each failure leaves, the retry, and what
+/// another writer's bytes get.
 class WriteBack
 {
 public:
-    using Outcome = WriteOutcome;
-
     /// `storeScans` says whether the store read the chip with the repair scan; `tracer` traces the steps.
     WriteBack(ChipMirror& chip, const StoreShape& shape, bool storeScans, const HwObject& tracer);
     ~WriteBack();
@@ -115,23 +113,13 @@ public:
     /// Writes the approved plan. `held` is what the store holds, by id: a
     /// failure names every good block that a fresh reading of the chip then no longer lists as the store holds it, and
     /// errors name the store by `name`.
-    Outcome write(const WriteCheck::Holdings& held, const QString& name);
+    WriteOutcome write(const WriteCheck::Holdings& held, const QString& name);
 
-    /// What a counter's change left on the chip.
-    struct CounterOutcome
-    {
-        bool verified = true;
-        /// Where the change failed in place: the counter's bytes as the chip holds them, unless it cannot be read.
-        std::optional<Bytes> onChip;
-        /// Where it failed in sectors that it erased: those that no longer hold what they held, from the first.
-        std::optional<EepromArea> unwritten;
-    };
-
-    /// Writes a counter's new bytes, `change.image` at `change.address`, and reads them back. The counter is not
-    /// waited for, so what the chip reports while it takes the change counts as well. A flash can set bits only by an
-    /// erase: there the sectors that the change lies in are erased and written back as they were, but for the change,
-    /// so that no block moves.
-    CounterOutcome writeCounter(const ChipWrite& change, const QString& name);
+    /// Writes a counter's new bytes, `change.image` at `change.address`, into its block's bytes `block`, and reads them
+    /// back. The counter is not waited for, so what the chip reports while it takes the change counts as well. A flash
+    /// can set bits only by an erase: there the sectors that the change lies in are erased and written back as they
+    /// were, but for the change, so that no block moves.
+    WriteOutcome writeCounter(const ChipWrite& change, const EepromArea& block, const QString& name);
 
 private:
     /// Where an erase or a write failed: the area, and the address that did not read erased, or the block that did
@@ -149,11 +137,16 @@ private:
 
     std::vector<const AreaWrite*> writingOrder(const WritePlan& plan) const;
     static std::size_t circleToBreak(const std::vector<std::set<std::size_t>>& takers, const std::vector<bool>& placed);
-    bool writeArea(const AreaWrite& area, const QString& name, Outcome& outcome, std::optional<Failure>& failure);
+    /// The same for the bytes of one range.
+    std::optional<std::uint32_t> changedByAnother(const EepromArea& range);
+    bool writeArea(const AreaWrite& area, const QString& name, WriteOutcome& outcome, std::optional<Failure>& failure);
     void endListAt(std::uint32_t address, const WriteCheck::Holdings& held, const QString& name);
     bool eraseArea(const EepromArea& area, std::optional<Failure>& failure);
     Bytes writeAndReadBack(const ChipWrite& write, const QString& name, bool wait = true);
-    CounterOutcome rewriteSectors(const ChipWrite& change, const QString& name);
+    WriteOutcome rewriteSectors(const ChipWrite& change, const QString& name);
+    /// "Sector = 6 in BGU : name was not erased at Eeprom address = 0X60010".
+    static QString unerasedText(std::uint32_t address, std::uint32_t sectorSize, const QString& name);
+    static WriteOutcome counterRefused(const ChipWrite& change, std::uint32_t changed, const QString& name);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;
 

@@ -1,6 +1,8 @@
 // A counter's change: in place where the chip takes it so, and otherwise in the sectors that it lies in.
 
 #include "eeprom/ChipMirror.h"
+#include "eeprom/DatablockCheck.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WriteBack.h"
 
 #include <hal_common/repository/HalErrors.h>
@@ -17,36 +19,52 @@ constexpr std::uint32_t pageSize = 256;
 
 bool isErased(Bytes::const_iterator begin, Bytes::const_iterator end)
 {
-    return std::all_of(begin, end, [](std::uint8_t byte) { return byte == 0xFF; });
+    return std::all_of(begin, end, [](std::uint8_t byte) { return byte == erasedByte; });
 }
 
 } // namespace
 
-WriteBack::CounterOutcome WriteBack::writeCounter(const ChipWrite& change, const QString& name)
+WriteOutcome WriteBack::writeCounter(const ChipWrite& change, const EepromArea& block, const QString& name)
 {
+    // The store lists the block as it holds it, so all of it must still hold what the store knows.
+    if (const auto changed = changedByAnother(block))
+        return counterRefused(change, *changed, name);
     const auto count = static_cast<std::uint32_t>(change.image.size());
-    Bytes onChip(count);
-    m_chip.known().readMemoryArray(change.address, onChip.data(), count);
+    Bytes old(count);
+    m_chip.known().readMemoryArray(change.address, old.data(), count);
     // Without an erase, a flash only clears bits.
     const bool inPlace =
-        !m_shape.isFlash() || std::equal(onChip.begin(), onChip.end(), change.image.begin(),
-                                         [](std::uint8_t old, std::uint8_t now) { return (old & now) == now; });
+        !m_shape.isFlash() || std::equal(old.begin(), old.end(), change.image.begin(),
+                                         [](std::uint8_t was, std::uint8_t now) { return (was & now) == now; });
     if (!inPlace)
         return rewriteSectors(change, name);
     if (writeAndReadBack(change, name, false) == change.image)
         return {};
     // The store keeps what the chip holds, as far as it can still be read.
+    WriteOutcome outcome;
+    outcome.kind = WriteOutcome::Kind::counterMisread;
+    outcome.misreadId = change.id;
+    outcome.address = change.address;
     Bytes kept(count);
     m_chip.readMemoryArray(change.address, kept.data(), count);
-    CounterOutcome outcome{false, std::nullopt, std::nullopt};
-    if (!m_chip.takeReportedFailure())
-        outcome.onChip = std::move(kept);
+    outcome.readBack = m_chip.takeReportedFailure() ? std::move(old) : std::move(kept);
+    return outcome;
+}
+
+WriteOutcome WriteBack::counterRefused(const ChipWrite& change, std::uint32_t changed, const QString& name)
+{
+    Pirrel().signal(HalError::eepromWriteDenied, name + ": another writer has changed the chip at Eeprom address 0X" +
+                                                     hexadecimal(changed) + ", so the counter in Datablock " +
+                                                     decimal(change.id) +
+                                                     " is not written. The store has read the chip again");
+    WriteOutcome outcome;
+    outcome.kind = WriteOutcome::Kind::refused;
     return outcome;
 }
 
 /// The sectors are written back byte for byte, debris and damage included: readings find afterwards what they found
 /// before, but for the counter's new bytes, and what the change costs follows the counter, not its area.
-WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, const QString& name)
+WriteOutcome WriteBack::rewriteSectors(const ChipWrite& change, const QString& name)
 {
     const std::uint32_t sectorSize = m_shape.sectorSize;
     const auto count = static_cast<std::uint32_t>(change.image.size());
@@ -54,37 +72,30 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
     const EepromArea sectors{first, first * sectorSize, ((change.address + count - 1) / sectorSize + 1) * sectorSize};
 
     // What the erase takes is compared with what the store knows of it first: another writer may have written there.
-    m_chip.readAgain(sectors.begin, sectors.end);
+    if (const auto changed = changedByAnother(sectors))
+        return counterRefused(change, *changed, name);
     Bytes image(sectors.end - sectors.begin);
     m_chip.known().readMemoryArray(sectors.begin, image.data(), sectors.end - sectors.begin);
-    if (const auto changed = m_chip.firstForeign(sectors.begin, sectors.end)) {
-        Pirrel().signal(HalError::eepromWriteDenied,
-                        name + ": another writer has changed the chip at Eeprom address 0X" +
-                            QString::number(*changed, 16) + ", so the counter in Datablock " +
-                            QString::number(change.id) + " is not written");
-        return {false, std::nullopt, std::nullopt};
-    }
     const Bytes old(image.begin() + (change.address - sectors.begin),
                     image.begin() + (change.address - sectors.begin + count));
     std::copy(change.image.begin(), change.image.end(), image.begin() + (change.address - sectors.begin));
 
+    WriteOutcome outcome;
+    outcome.misreadId = change.id;
+    outcome.address = change.address;
+    outcome.unwritten = sectors;
     std::optional<Failure> failure;
     if (!eraseArea(sectors, failure)) {
-        const std::uint32_t unerased = *failure->unerased / sectorSize;
         // Only a first sector that kept all that the store knew of it leaves the chip as it was.
-        if (unerased == first && !failure->lostSome) {
-            Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                            "Sector = " + QString::number(unerased) + " in BGU : " + name +
-                                " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
-                                ": the counter in Datablock " + QString::number(change.id) + " is not changed");
-            return {false, old, std::nullopt};
-        }
+        const bool unchanged = *failure->unerased / sectorSize == first && !failure->lostSome;
         Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                        "Sector = " + QString::number(unerased) + " in BGU : " + name +
-                            " was not erased at Eeprom address = 0X" + QString::number(*failure->unerased, 16) +
-                            " for the counter in Datablock " + QString::number(change.id) +
-                            ", and what it erased is lost until the next write-back writes it again");
-        return {false, std::nullopt, sectors};
+                        unerasedText(*failure->unerased, sectorSize, name) +
+                            (unchanged ? ": the counter in Datablock " + decimal(change.id) + " is not changed"
+                                       : " for the counter in Datablock " + decimal(change.id) +
+                                             ", and what it erased is lost until the next write-back writes it again"));
+        outcome.kind = unchanged ? WriteOutcome::Kind::counterUnerased : WriteOutcome::Kind::counterUnwritten;
+        outcome.readBack = old;
+        return outcome;
     }
 
     for (std::uint32_t page = 0; page < image.size();) {
@@ -102,9 +113,10 @@ WriteBack::CounterOutcome WriteBack::rewriteSectors(const ChipWrite& change, con
                             Bytes(at(page), at(end))};
         if (writeAndReadBack(run, name) != run.image) {
             Pirrel().signal(HalError::eepromWriteVerifyFailed,
-                            "The sectors of the counter in Datablock " + QString::number(change.id) + " in BGU : " +
-                                name + " were erased and are not stored whole. The next write-back writes them again");
-            return {false, std::nullopt, sectors};
+                            "The sectors of the counter in Datablock " + decimal(change.id) + " in BGU : " + name +
+                                " were erased and are not stored whole. The next write-back writes them again");
+            outcome.kind = WriteOutcome::Kind::counterUnwritten;
+            return outcome;
         }
         page = end;
     }

@@ -3,6 +3,7 @@
 #include "eeprom/ChipMirror.h"
 #include "eeprom/DatablockCheck.h"
 #include "eeprom/DatablockScan.h"
+#include "eeprom/StoreText.h"
 #include "eeprom/WritePlan.h"
 
 #include <dresk/HwDatablockIdent.h>
@@ -47,11 +48,6 @@ bool same(const ListedBlock& a, const ListedBlock& b)
 Bytes imageOf(const Listing& listing, std::uint32_t id)
 {
     return listing.blocks.at(id)->getImage();
-}
-
-QString hexadecimal(std::uint32_t number)
-{
-    return QString::number(number, 16);
 }
 
 QString blockAt(std::uint32_t id, std::uint32_t address)

@@ -47,13 +47,8 @@ struct ChipListings
 };
 
 /// Holds a write to the chip against what the next reading of the chip, in a fresh store, will find, before the write
-/// touches the chip. The chip as the plan leaves it is read in memory, with the repair scan and without, and so is the
-/// chip as it is. The write may go ahead when the reading with the store's setting afterwards lists exactly what the
-/// plan writes where it writes, and what it listed before, or what the store holds there, everywhere else; when the
-/// other reading lists what the caller
-/// gave the store; when both list every good block that they listed before and that the caller neither removed nor
-/// replaced; and when no good block that the store does not hold begins in bytes that a reading took no good block
-/// from and loses bytes to the plan.
+/// touches the chip (docs/board-store.md says what it promises). The chip as the plan leaves it is read in memory, with
+/// the repair scan and without, and so is the chip as it is.
 class WriteCheck
 {
 public:

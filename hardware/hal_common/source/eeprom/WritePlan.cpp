@@ -1,26 +1,10 @@
 #include "eeprom/WritePlan.h"
 
+#include "eeprom/DatablockCheck.h"
+
 #include <algorithm>
 
 namespace VqTolm {
-
-namespace {
-
-constexpr std::uint8_t erasedByte = 0xFF;
-
-} // namespace
-
-bool operator==(const ChipWrite& a, const ChipWrite& b)
-{
-    return a.id == b.id && a.sector == b.sector && a.address == b.address && a.image == b.image &&
-           a.damaged == b.damaged && a.inserted == b.inserted;
-}
-
-bool operator==(const AreaWrite& a, const AreaWrite& b)
-{
-    return a.area.sector == b.area.sector && a.area.begin == b.area.begin && a.area.end == b.area.end &&
-           a.erased == b.erased && a.writes == b.writes;
-}
 
 Ranges joined(Ranges ranges)
 {

@@ -29,9 +29,6 @@ struct AreaWrite
 
 using WritePlan = std::vector<AreaWrite>;
 
-bool operator==(const ChipWrite& a, const ChipWrite& b);
-bool operator==(const AreaWrite& a, const AreaWrite& b);
-
 /// Disjoint and ascending.
 using Ranges = std::vector<EepromArea>;
 

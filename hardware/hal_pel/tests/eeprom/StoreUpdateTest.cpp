@@ -964,6 +964,11 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
     constexpr std::uint16_t value = 0x1234;
     const Bytes damaged = changed(blockImage(20003, 40, 3), 12, 0xDEAD);
     const Bytes counter = changed(eventCounterImage(11320, 40), 4, 0xFFFF);
+    // A block that carries a CRC in the damage's bytes, where the scan goes on, with the header of one behind it that
+    // reaches over the counter and 20001 behind it.
+    Bytes scanFinds = blockImage(20003, 60, 3);
+    const Bytes vouched = blockImage(20004, 24, 4);
+    std::copy(vouched.begin(), vouched.end(), scanFinds.begin() + 16);
     const struct
     {
         const char* what;
@@ -992,6 +997,16 @@ TEST_F(StoreUpdate, ACounterChangeCannotCompleteABlockWhereAReadingSearched)
                       endMarker})}},
          84,
          nullptr},
+        // The reading without the scan goes on at the counter where the damage's size leads. With the scan, the reading
+        // goes on at the block in the damage, and the completed block would take it to the end marker, past the counter
+        // and 20001: the change is held against that reading too, though the store read the chip without it.
+        {"without the scan, where the scan goes on in the damage",
+         false,
+         false,
+         {{0, joined({identImage("DET"), completable(scanFinds, 40, 160, counter, 4, value, blockImage(20001, 100, 2)),
+                      endMarker})}},
+         104,
+         "writing would destroy Datablock 20001 at Eeprom address 0X90"},
         {"without the scan, where the damage's size leads",
          true,
          false,

@@ -1191,6 +1191,20 @@ void AnotherWriter::expectTheRows(bool onFlash)
             store->writeMemoryArray(address, bytes.data(), static_cast<std::uint32_t>(bytes.size()), true);
         };
     };
+    const auto rawByAnotherStore = [this](bool onFlash, std::uint32_t address, const Bytes& bytes) {
+        return [=](const Store&) {
+            open(onFlash ? flashDevice : eepromDevice)
+                ->writeMemoryArray(address, bytes.data(), static_cast<std::uint32_t>(bytes.size()), true);
+        };
+    };
+    const Bytes counter = eventCounterImage(11320, 40);
+    const auto counting = [counter](std::uint32_t offset, std::uint16_t value) {
+        return [=](const Store& store) {
+            HwDatablockEventCount key;
+            key.setData(counter.data(), 40);
+            return store->updateEventCountWord(&key, offset, value);
+        };
+    };
     const auto loading = [this](bool onFlash, std::uint32_t address, const Bytes& bytes) {
         return [=](const Store&) { (onFlash ? flash : eeprom)->load(address, bytes); };
     };
@@ -1396,6 +1410,29 @@ void AnotherWriter::expectTheRows(bool onFlash)
          written,
          nullptr,
          {blockImage(15021, 40, 2), blockImage(20001, 40, 7), blockImage(15022, 40, 8)}},
+        // A counter's change writes only over bytes that hold what the store knows of them, like a write-back.
+        {"a counter whose word another store rewrote, and a change of that word",
+         false,
+         withBlocks("DET", {blockImage(15020, 60, 1), counter}),
+         nullptr,
+         nullptr,
+         rawByAnotherStore(false, static_cast<std::uint32_t>(identImage("DET").size()) + 60 + 12, {0x05, 0x05}),
+         nullptr,
+         counting(12, 0x0102),
+         "so the counter in Datablock 11320 is not written. The store has read the chip again",
+         {blockImage(15020, 60, 1), changed(counter, 12, 0x0505)}},
+        {"a counter of which another store cleared a byte, and a change in place of another word",
+         true,
+         {{0, joined({identImage("MWIF"), endMarker})}, {3 * sectorSize, joined({counter, endMarker})}},
+         nullptr,
+         nullptr,
+         rawByAnotherStore(true, 3 * sectorSize + 20, {0}),
+         nullptr,
+         counting(12, 0x0101),
+         "MWIF: another writer has changed the chip at Eeprom address 0X30014, so the counter in Datablock 11320 is "
+         "not "
+         "written",
+         {changed(counter, 20, 0x0300)}},
         {"an inserted block that the caller changes before the write-back",
          false,
          withBlocks("FSYN", {blockImage(100, 40, 1), blockImage(200, 40, 2)}),

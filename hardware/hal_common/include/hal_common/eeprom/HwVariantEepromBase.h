@@ -16,7 +16,6 @@ class ChipMirror;
 class IHwEepromDataCfgReader;
 class IHwRepository;
 struct AreaWrite;
-struct ChipWrite;
 struct HeldBlock;
 struct Listing;
 struct StoreShape;
