@@ -434,10 +434,15 @@ bool HwVariantEepromBase::writeVariantEepromData()
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
         const WritePlan plan = planOf(currentPlaces(), writeBack.pending(), held);
-        if (!m_eepromAccess)
+        if (!m_eepromAccess) {
             writeBack.approve({plan, {}});
-        else if (!mayWrite(plan, held, std::nullopt, next))
+        } else if (!mayWrite(plan, held, std::nullopt, next)) {
+            std::vector<EepromArea> areas;
+            for (const AreaWrite& area : plan)
+                areas.push_back(area.area);
+            readAgainWhereAnotherWrote(areas);
             return false;
+        }
     }
     // Nothing is written over what another writer left: the store takes the chip as it is now instead, with what
     // waits to be written laid out on it again, for the next write-back.
