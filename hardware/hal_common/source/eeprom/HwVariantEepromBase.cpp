@@ -130,11 +130,13 @@ void HwVariantEepromBase::sectorErase(std::uint32_t address)
     forgetListings();
     if (!m_eepromAccess || !isFlash())
         return;
+    // What the caller changed of the blocks is told from what the chip held before the erase.
+    const std::set<std::uint32_t> changed = changedByCaller();
     mirror().sectorErase(address);
     if (const std::uint32_t begin = address / m_sectorSize * m_sectorSize; begin < m_storeSize)
         readBytes(begin, m_sectorSize);
     if (!m_blocks.empty())
-        readChipAgain();
+        readChipAgain(changed);
 }
 
 void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uint8_t* data, std::uint32_t count,
@@ -143,10 +145,12 @@ void HwVariantEepromBase::writeMemoryArray(std::uint32_t address, const std::uin
     forgetListings();
     if (!m_eepromAccess)
         return;
+    // What the caller changed of the blocks is told from what the chip held before the write.
+    const std::set<std::uint32_t> changed = changedByCaller();
     mirror().writeMemoryArray(address, data, count, wait);
     readBytes(address, count);
     if (!m_blocks.empty())
-        readChipAgain();
+        readChipAgain(changed);
 }
 
 /// A write of the caller's own changes the chip that the last check held a plan against.

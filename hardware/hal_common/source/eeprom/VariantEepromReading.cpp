@@ -58,7 +58,39 @@ void HwVariantEepromBase::readBlocksFromDevice()
 /// What waits to be written is what the caller changed since the chip last held what the store does, and the good
 /// blocks that the store's own failure left off the chip. Each is checked against the new reading like any change, and
 /// a block that another writer has changed since is that writer's: the store puts no old copy of its own over it.
+/// The blocks that the caller changed through the pointers that it got, where the chip still holds what the store knew
+/// of their bytes. Where another writer changed those bytes, what the chip holds is that writer's.
+std::set<std::uint32_t> HwVariantEepromBase::changedByCaller()
+{
+    std::set<std::uint32_t> changed;
+    for (const auto& [id, block] : m_blocks) {
+        if (endsBlockList(id) || block->isDatablockCorrupt())
+            continue;
+        const Bytes image = storedImageOf(*block);
+        const std::uint32_t address =
+            m_writeBack ? m_writeBack->movedFrom(id).value_or(block->getEepromAddress()) : block->getEepromAddress();
+        const auto end = static_cast<std::uint32_t>(address + image.size());
+        if (end > m_storeSize || mirror().firstForeign(address, end))
+            continue;
+        const auto known = mirror().values(address, end);
+        bool differs = false;
+        bool allKnown = true;
+        for (std::size_t index = 0; index < image.size() && allKnown; ++index) {
+            allKnown = known[index].has_value();
+            differs = differs || (allKnown && *known[index] != image[index]);
+        }
+        if (allKnown && differs)
+            changed.insert(id);
+    }
+    return changed;
+}
+
 void HwVariantEepromBase::readChipAgain()
+{
+    readChipAgain(changedByCaller());
+}
+
+void HwVariantEepromBase::readChipAgain(const std::set<std::uint32_t>& changedByCaller)
 {
     struct Waiting
     {
@@ -69,7 +101,7 @@ void HwVariantEepromBase::readChipAgain()
     const std::set<std::uint32_t> leftOff = m_writeBack ? m_writeBack->leftOff() : std::set<std::uint32_t>();
     for (const auto& [id, block] : m_blocks) {
         const auto failed = m_failedImages.find(id);
-        const bool inserted = m_insertedIds.count(id) != 0;
+        const bool inserted = m_insertedIds.count(id) != 0 || changedByCaller.count(id) != 0;
         if (endsBlockList(id) || (!inserted && failed == m_failedImages.end() && leftOff.count(id) == 0))
             continue;
         auto copy = std::make_unique<HwDatablock>(*block);

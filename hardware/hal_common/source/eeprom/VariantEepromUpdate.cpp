@@ -424,10 +424,15 @@ bool HwVariantEepromBase::writeVariantEepromData()
         // Something else wrote to the chip since the check, and what is left to write is checked again; without a
         // chip, nothing is.
         const WritePlan plan = planOf(currentPlaces(), writeBack.pending(), held);
-        if (!m_eepromAccess)
+        if (!m_eepromAccess) {
             writeBack.approve({plan, {}});
-        else if (!mayWrite(plan, held, std::nullopt, next))
+        } else if (!mayWrite(plan, held, std::nullopt, next)) {
+            std::vector<EepromArea> areas;
+            for (const AreaWrite& area : plan)
+                areas.push_back(area.area);
+            readAgainWhereAnotherWrote(areas);
             return false;
+        }
     }
     // Known: nothing is written over what another writer left.
     if (const auto changed = m_eepromAccess ? writeBack.changedByAnother() : std::nullopt) {

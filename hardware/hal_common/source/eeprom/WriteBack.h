@@ -98,6 +98,11 @@ public:
     /// Where a block lay on the chip before the layout moved it into another area: until that area holds it, the chip
     /// holds it only there.
     void noteMove(std::uint32_t id, std::uint32_t address) { m_movedFrom.try_emplace(id, address); }
+    std::optional<std::uint32_t> movedFrom(std::uint32_t id) const
+    {
+        const auto moved = m_movedFrom.find(id);
+        return moved == m_movedFrom.end() ? std::nullopt : std::optional<std::uint32_t>(moved->second);
+    }
 
     /// The good blocks that the store holds and that a reading of the chip as the last failure left it does not list
     /// so.

@@ -1453,6 +1453,27 @@ void AnotherWriter::expectTheRows(bool onFlash)
          written,
          nullptr,
          {blockImage(12040, 100, 4), blockImage(12041, 44, 3)}},
+        // The store reads the chip again, and the caller's change waits like an insertion.
+        {"a block that the caller changes, and a raw write through the store",
+         true,
+         mwif,
+         nullptr,
+         inserting(blockImage(12041, 44, 3)),
+         changingTo(blockImage(12040, 100, 4)),
+         writingRaw(0xc0100, {0xFF}),
+         written,
+         nullptr,
+         {blockImage(12040, 100, 4), blockImage(12041, 44, 3)}},
+        {"a block that the caller changes, and another store's block in its area",
+         true,
+         mwif,
+         nullptr,
+         inserting(blockImage(12041, 44, 3)),
+         byAnotherStore(true, other12042),
+         changingTo(blockImage(12040, 100, 4)),
+         written,
+         "MWIF: writing would destroy Datablock 12042",
+         {blockImage(12040, 100, 4), blockImage(12041, 44, 3), other12042}},
     };
     for (const Row& row : rows) {
         if (row.onFlash != onFlash)

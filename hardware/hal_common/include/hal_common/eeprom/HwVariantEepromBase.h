@@ -103,7 +103,10 @@ private:
     // Reading
     void readBlocksFromDevice();
     /// Reads the chip as it is now, and lays out on it again what waits to be written.
+    std::set<std::uint32_t> changedByCaller();
     void readChipAgain();
+    /// What the caller changed, inserted or removed since the chip last held what the store does waits to be written.
+    void readChipAgain(const std::set<std::uint32_t>& changedByCaller);
     void forgetBlocks();
     void forgetListings();
     ChipMirror& mirror();
