@@ -585,9 +585,12 @@ bool HwVariantEepromBase::updateEventCount(const HwDatablock* key, std::uint32_t
         adoptListing(*next);
 
     // Known, write, and outcome.
-    return takeOutcome(
-        writeBack().writeCounter({id, sector, address, value}, {sector, begin, begin + block->getBlockSize()}, m_name),
-        std::nullopt);
+    const WriteOutcome outcome =
+        writeBack().writeCounter({id, sector, address, value}, {sector, begin, begin + block->getBlockSize()}, m_name);
+    // A change that is refused is no change of the caller's either, when the store reads the chip again.
+    if (outcome.kind == WriteOutcome::Kind::refused)
+        *block = before;
+    return takeOutcome(outcome, std::nullopt);
 }
 
 /// What the caller gave the store is not on the chip: the store keeps its image for the next write-back.
