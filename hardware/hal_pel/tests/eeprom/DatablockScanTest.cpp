@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -132,11 +133,27 @@ TEST(DatablockScan, ChecksBlocksAsLongAsAHeaderCanClaim)
 class RandomFlash
 {
 public:
+    /// Where a store wrote a block.
+    struct Written
+    {
+        std::uint32_t address;
+        std::uint32_t size;
+    };
+    struct Chip
+    {
+        Bytes bytes;
+        /// The blocks of the areas that no damage reached, as the bytes there hold them. None where the damage took
+        /// the identity block, which names the layout: a chip without one is read as empty.
+        std::vector<Written> untouched;
+        std::uint32_t damageBegin; ///< where the first area that damage reached begins
+    };
+
     explicit RandomFlash(unsigned seed) : m_random(seed) {}
 
-    Bytes make()
+    Chip make()
     {
         Bytes chip(chipSize, 0xFF);
+        std::vector<std::vector<Written>> written;
         struct Area
         {
             std::uint32_t begin;
@@ -148,17 +165,23 @@ public:
             const std::uint32_t begin = areaStarts[area] * sectorSize;
             const std::uint32_t end = areaStarts[area + 1] * sectorSize;
             Bytes blocks = area == 0 ? identImage("MWIF") : Bytes();
+            written.push_back({});
+            if (area == 0)
+                written.back().push_back({begin, static_cast<std::uint32_t>(blocks.size())});
             const std::uint32_t fill = between(0, 3) == 0 ? end - begin - 4 : between(0, end - begin - 4);
             while (true) {
                 const Bytes block = anyBlock(area);
                 if (blocks.size() + block.size() + 4 > fill)
                     break;
+                written.back().push_back(
+                    {begin + static_cast<std::uint32_t>(blocks.size()), static_cast<std::uint32_t>(block.size())});
                 blocks.insert(blocks.end(), block.begin(), block.end());
             }
             std::copy(blocks.begin(), blocks.end(), chip.begin() + begin);
             std::copy(endMarker.begin(), endMarker.end(), chip.begin() + begin + blocks.size());
             areas.push_back({begin, begin + static_cast<std::uint32_t>(blocks.size()), end});
         }
+        const Bytes asWritten = chip;
         for (std::uint32_t damage = between(1, 3); damage > 0; --damage) {
             const auto [areaBegin, blocksEnd, areaEnd] =
                 areas[between(0, static_cast<std::uint32_t>(areas.size()) - 1)];
@@ -185,7 +208,20 @@ public:
             }
             }
         }
-        return chip;
+        const auto untouched = [&](std::uint32_t begin, std::uint32_t end) {
+            return std::equal(chip.begin() + begin, chip.begin() + end, asWritten.begin() + begin);
+        };
+        Chip drawn{{}, {}, chipSize};
+        if (untouched(0, written[0][0].size)) {
+            for (std::size_t area = 0; area < areas.size(); ++area) {
+                if (untouched(areas[area].begin, areas[area].end))
+                    drawn.untouched.insert(drawn.untouched.end(), written[area].begin(), written[area].end());
+                else
+                    drawn.damageBegin = std::min(drawn.damageBegin, areas[area].begin);
+            }
+        }
+        drawn.bytes = std::move(chip);
+        return drawn;
     }
 
     /// The first configured sector of each area, and the end of the chip.
@@ -241,19 +277,28 @@ private:
 /// With the installation's configuration, which gives the areas of the flash.
 using ReadingOfAFlash = HalFixture;
 
-TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
+TEST_F(ReadingOfAFlash, ListsEveryBlockOfAnAreaWithoutDamageAndWithTheScanAllThatItListsWithout)
 {
     HwEepromDataCfgReader reader(4, 0);
     const StoreShape shape{RandomFlash::sectorSize, 13, RandomFlash::chipSize - 1, &reader};
     int damaged = 0;
     int foundByTheScan = 0;
     int compared = 0;
+    int behindDamage = 0;
     for (unsigned seed = 0; seed < 60; ++seed) {
-        MemoryChip chip(RandomFlash(seed).make());
+        RandomFlash::Chip drawn = RandomFlash(seed).make();
+        MemoryChip chip(std::move(drawn.bytes));
         const Listing plain = readListing(chip, shape, false);
         const Listing scanned = readListing(chip, shape, true);
         damaged += plain.repaired;
         foundByTheScan += scanned.blocks.size() > plain.blocks.size();
+        const auto where = [](const Listing& listing, std::uint32_t id) -> std::string {
+            const auto found = listing.blocks.find(id);
+            if (found == listing.blocks.end())
+                return "nowhere";
+            return (found->second->isDatablockCorrupt() ? "damaged at " : "at ") +
+                   std::to_string(found->second->getEepromAddress());
+        };
         for (const auto& [id, block] : plain.blocks) {
             if (id == endBlockId || block->isDatablockCorrupt())
                 continue;
@@ -261,17 +306,33 @@ TEST_F(ReadingOfAFlash, WithTheScanListsEveryGoodBlockThatItListsWithout)
             const bool same = found != scanned.blocks.end() && !found->second->isDatablockCorrupt() &&
                               found->second->getEepromAddress() == block->getEepromAddress() &&
                               found->second->getImage() == block->getImage();
-            const std::string withScan =
-                found == scanned.blocks.end() ? "nowhere" : "at " + std::to_string(found->second->getEepromAddress());
             EXPECT_TRUE(same) << "seed " << seed << ": " << id << " at " << block->getEepromAddress()
-                              << ", with the scan " << withScan;
+                              << ", with the scan " << where(scanned, id);
             ++compared;
         }
+        // Damage in one area hides no block of another, whatever the setting of the scan.
+        for (const auto& [address, size] : drawn.untouched) {
+            const auto image = chip.bytes.begin() + address;
+            const std::uint32_t id = readField<std::uint16_t>(chip.bytes, address);
+            for (const Listing* listing : {&plain, &scanned}) {
+                const auto found = listing->blocks.find(id);
+                const bool listed =
+                    found != listing->blocks.end() && !found->second->isDatablockCorrupt() &&
+                    found->second->getEepromAddress() == address &&
+                    std::equal(image, image + size, found->second->getImage().begin(), found->second->getImage().end());
+                EXPECT_TRUE(listed) << "seed " << seed << ": " << id << " at " << address << " of an area without "
+                                    << "damage, " << (listing == &plain ? "without" : "with") << " the scan "
+                                    << where(*listing, id);
+            }
+            behindDamage += address > drawn.damageBegin;
+        }
     }
-    // Most chips are damaged, and on many of them the scan finds more than the reading without it.
+    // Most chips are damaged, and on many of them the scan finds more than the reading without it. Many blocks of
+    // areas without damage lie behind an area with damage.
     EXPECT_GT(damaged, 35);
     EXPECT_GT(foundByTheScan, 8);
     EXPECT_GT(compared, 6000);
+    EXPECT_GT(behindDamage, 3000);
 }
 
 } // namespace
