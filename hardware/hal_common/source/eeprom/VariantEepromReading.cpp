@@ -55,9 +55,6 @@ void HwVariantEepromBase::readBlocksFromDevice()
         m_blockOrder.push_back(block.id);
 }
 
-/// What waits to be written is what the caller changed since the chip last held what the store does, and the good
-/// blocks that the store's own failure left off the chip. Each is checked against the new reading like any change, and
-/// a block that another writer has changed since is that writer's: the store puts no old copy of its own over it.
 /// The blocks that the caller changed through the pointers that it got, where the chip still holds what the store knew
 /// of their bytes. Where another writer changed those bytes, what the chip holds is that writer's.
 std::set<std::uint32_t> HwVariantEepromBase::changedByCaller()
@@ -90,6 +87,9 @@ void HwVariantEepromBase::readChipAgain()
     readChipAgain(changedByCaller());
 }
 
+/// What waits to be written is what the caller changed since the chip last held what the store does, and the good
+/// blocks that the store's own failure left off the chip. Each is checked against the new reading like any change, and
+/// a block that another writer has changed since is that writer's: the store puts no old copy of its own over it.
 void HwVariantEepromBase::readChipAgain(const std::set<std::uint32_t>& changedByCaller)
 {
     struct Waiting

@@ -451,6 +451,8 @@ bool HwVariantEepromBase::writeVariantEepromData()
 
     // Write, and outcome.
     std::optional<ChipListings> listings = writeBack.approval()->listings;
+    // What the readings listed of the chip before is of another chip once the write-back has written.
+    m_chipListings.reset();
     return takeOutcome(writeBack.write(held, m_name), std::move(listings));
 }
 

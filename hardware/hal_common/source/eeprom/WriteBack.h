@@ -115,9 +115,8 @@ public:
     /// nothing. What the store knows there is read again for it, which costs about one reading of the areas.
     std::optional<std::uint32_t> changedByAnother();
 
-    /// Writes the approved plan. `held` is what the store holds, by id: a
-    /// failure names every good block that a fresh reading of the chip then no longer lists as the store holds it, and
-    /// errors name the store by `name`.
+    /// Writes the approved plan. `held` is what the store holds, by id: a failure names every good block that a fresh
+    /// reading of the chip then no longer lists as the store holds it, and errors name the store by `name`.
     WriteOutcome write(const WriteCheck::Holdings& held, const QString& name);
 
     /// Writes a counter's new bytes, `change.image` at `change.address`, into its block's bytes `block`, and reads them

@@ -94,7 +94,8 @@ WriteOutcome WriteBack::rewriteSectors(const ChipWrite& change, const QString& n
                                        : " for the counter in Datablock " + decimal(change.id) +
                                              ", and what it erased is lost until the next write-back writes it again"));
         outcome.kind = unchanged ? WriteOutcome::Kind::counterUnerased : WriteOutcome::Kind::counterUnwritten;
-        outcome.readBack = old;
+        if (unchanged)
+            outcome.readBack = old;
         return outcome;
     }
 

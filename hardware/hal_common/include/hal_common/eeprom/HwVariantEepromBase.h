@@ -102,10 +102,11 @@ private:
 
     // Reading
     void readBlocksFromDevice();
-    /// Reads the chip as it is now, and lays out on it again what waits to be written.
+    /// The blocks that the caller changed through the pointers that it got.
     std::set<std::uint32_t> changedByCaller();
+    /// Reads the chip as it is now, and lays out on it again what waits to be written, with the blocks that the
+    /// caller changed as they were told before a write of its own.
     void readChipAgain();
-    /// What the caller changed, inserted or removed since the chip last held what the store does waits to be written.
     void readChipAgain(const std::set<std::uint32_t>& changedByCaller);
     void forgetBlocks();
     void forgetListings();
