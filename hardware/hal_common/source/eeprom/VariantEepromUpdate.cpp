@@ -436,14 +436,10 @@ bool HwVariantEepromBase::writeVariantEepromData()
     }
     // Known: nothing is written over what another writer left.
     if (const auto changed = m_eepromAccess ? writeBack.changedByAnother() : std::nullopt) {
-        Pirrel().signal(HalError::eepromWriteDenied,
-                        designation() + ": another writer has changed the chip at Eeprom address 0X" +
-                            hexadecimal(*changed) +
-                            ", so nothing is written over it. The store has read the chip again, and the next "
-                            "write-back writes what waits");
-        WriteOutcome refused;
-        refused.kind = WriteOutcome::Kind::refused;
-        return takeOutcome(refused, std::nullopt);
+        return takeOutcome(WriteBack::refused(*changed, designation(),
+                                              "nothing is written over it. The store has read the chip again, and "
+                                              "the next write-back writes what waits"),
+                           std::nullopt);
     }
     // The store lists what the plan leaves only once the plan is written.
     if (next)

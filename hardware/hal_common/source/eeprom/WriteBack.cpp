@@ -77,6 +77,15 @@ std::optional<std::uint32_t> WriteBack::changedByAnother(const EepromArea& range
     return m_chip.firstForeign(range.begin, range.end);
 }
 
+WriteOutcome WriteBack::refused(std::uint32_t changed, const QString& name, const QString& consequence)
+{
+    Pirrel().signal(HalError::eepromWriteDenied, name + ": another writer has changed the chip at Eeprom address 0X" +
+                                                     hexadecimal(changed) + ", so " + consequence);
+    WriteOutcome outcome;
+    outcome.kind = WriteOutcome::Kind::refused;
+    return outcome;
+}
+
 WriteOutcome WriteBack::write(const WriteCheck::Holdings& held, const QString& name)
 {
     std::unique_ptr<Approval> approval = std::move(m_approval);

@@ -114,6 +114,8 @@ public:
     /// The first byte of what the approved plan rewrites that another writer has changed since the store knew it, or
     /// nothing. What the store knows there is read again for it, which costs about one reading of the areas.
     std::optional<std::uint32_t> changedByAnother();
+    /// Says that another writer has changed the chip at `changed`, and with what `consequence`: nothing is written.
+    static WriteOutcome refused(std::uint32_t changed, const QString& name, const QString& consequence);
 
     /// Writes the approved plan. `held` is what the store holds, by id: a failure names every good block that a fresh
     /// reading of the chip then no longer lists as the store holds it, and errors name the store by `name`.
@@ -150,7 +152,7 @@ private:
     WriteOutcome rewriteSectors(const ChipWrite& change, const QString& name);
     /// "Sector = 6 in BGU : name was not erased at Eeprom address = 0X60010".
     static QString unerasedText(std::uint32_t address, std::uint32_t sectorSize, const QString& name);
-    static WriteOutcome counterRefused(const ChipWrite& change, std::uint32_t changed, const QString& name);
+    static QString counterNotWritten(const ChipWrite& change);
     void reportLoss(const Failure& failure, const WriteCheck::Holdings& held, const QString& name);
     void trace(const char* step, std::uint32_t number) const;
 

@@ -28,7 +28,7 @@ WriteOutcome WriteBack::writeCounter(const ChipWrite& change, const EepromArea& 
 {
     // The store lists the block as it holds it, so all of it must still hold what the store knows.
     if (const auto changed = changedByAnother(block))
-        return counterRefused(change, *changed, name);
+        return refused(*changed, name, counterNotWritten(change));
     const auto count = static_cast<std::uint32_t>(change.image.size());
     Bytes old(count);
     m_chip.known().readMemoryArray(change.address, old.data(), count);
@@ -51,15 +51,9 @@ WriteOutcome WriteBack::writeCounter(const ChipWrite& change, const EepromArea& 
     return outcome;
 }
 
-WriteOutcome WriteBack::counterRefused(const ChipWrite& change, std::uint32_t changed, const QString& name)
+QString WriteBack::counterNotWritten(const ChipWrite& change)
 {
-    Pirrel().signal(HalError::eepromWriteDenied, name + ": another writer has changed the chip at Eeprom address 0X" +
-                                                     hexadecimal(changed) + ", so the counter in Datablock " +
-                                                     decimal(change.id) +
-                                                     " is not written. The store has read the chip again");
-    WriteOutcome outcome;
-    outcome.kind = WriteOutcome::Kind::refused;
-    return outcome;
+    return "the counter in Datablock " + decimal(change.id) + " is not written. The store has read the chip again";
 }
 
 /// The sectors are written back byte for byte, debris and damage included: readings find afterwards what they found
@@ -73,7 +67,7 @@ WriteOutcome WriteBack::rewriteSectors(const ChipWrite& change, const QString& n
 
     // What the erase takes is compared with what the store knows of it first: another writer may have written there.
     if (const auto changed = changedByAnother(sectors))
-        return counterRefused(change, *changed, name);
+        return refused(*changed, name, counterNotWritten(change));
     Bytes image(sectors.end - sectors.begin);
     m_chip.known().readMemoryArray(sectors.begin, image.data(), sectors.end - sectors.begin);
     const Bytes old(image.begin() + (change.address - sectors.begin),
