@@ -79,6 +79,16 @@ std::optional<std::uint32_t> ChipMirror::firstForeign(std::uint32_t begin, std::
                                             : std::optional(static_cast<std::uint32_t>(found - m_foreign.begin()));
 }
 
+std::optional<bool> ChipMirror::holds(std::uint32_t address, const std::vector<std::uint8_t>& bytes) const
+{
+    const auto end = static_cast<std::uint32_t>(address + bytes.size());
+    if (end > m_size || firstForeign(address, end))
+        return std::nullopt;
+    if (!std::all_of(m_hasValue.begin() + address, m_hasValue.begin() + end, [](std::uint8_t has) { return has; }))
+        return std::nullopt;
+    return std::equal(bytes.begin(), bytes.end(), m_bytes.begin() + address);
+}
+
 void ChipMirror::learn(std::uint32_t address, const std::uint8_t* bytes, std::uint32_t count)
 {
     if (address >= m_size)

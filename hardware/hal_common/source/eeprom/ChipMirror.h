@@ -39,6 +39,9 @@ public:
     /// The first byte from `begin` to below `end` that a read found otherwise than the store knew it, which another
     /// writer changed: nothing where there is none.
     std::optional<std::uint32_t> firstForeign(std::uint32_t begin, std::uint32_t end) const;
+    /// Whether the bytes from `address` on hold `bytes` as far as the store knows, untouched by another writer; nothing
+    /// where it has no value for one of them, or another writer changed one.
+    std::optional<bool> holds(std::uint32_t address, const std::vector<std::uint8_t>& bytes) const;
 
     /// The chip's bytes as known, with what is not known read from the chip. The first bytes are always read from the
     /// chip, as a chip may answer a read there by its length.

@@ -66,17 +66,9 @@ std::set<std::uint32_t> HwVariantEepromBase::changedByCaller()
         const Bytes image = storedImageOf(*block);
         const std::uint32_t address =
             m_writeBack ? m_writeBack->movedFrom(id).value_or(block->getEepromAddress()) : block->getEepromAddress();
-        const auto end = static_cast<std::uint32_t>(address + image.size());
-        if (end > m_storeSize || mirror().firstForeign(address, end))
+        if (address + image.size() > m_storeSize)
             continue;
-        const auto known = mirror().values(address, end);
-        bool differs = false;
-        bool allKnown = true;
-        for (std::size_t index = 0; index < image.size() && allKnown; ++index) {
-            allKnown = known[index].has_value();
-            differs = differs || (allKnown && *known[index] != image[index]);
-        }
-        if (allKnown && differs)
+        if (const std::optional<bool> same = mirror().holds(address, image); same && !*same)
             changed.insert(id);
     }
     return changed;
